@@ -1,0 +1,20 @@
+// The page store: the current page's pixels and headers, the two work buffers, and the memory
+// blocks that hold them.
+#pragma once
+#include <cstdint>
+
+extern uint8_t* lpDib;      // 660x460 colour indices, rows bottom-up
+extern uint8_t* lpDibClear; // 660x460 scratch (wipe mask, rotated print copy)
+extern uint8_t* lpDibPrint; // 668x468 print work buffer, zero-filled
+
+int BuildPalette();
+
+typedef int (*GMEM_FAIL_HANDLER)(uint32_t bytes); // non-zero: retry the allocation
+GMEM_FAIL_HANDLER GmemSetFailHandler(GMEM_FAIL_HANDLER handler);
+int OutOfMemoryRetry(uint32_t bytes);
+void* GmemAlloc(uint32_t bytes);
+void GmemFree(void* pointer);
+int AllocPageBuffers();
+
+int LoadPage(const char* path);
+int SavePage(const char* path);

@@ -1,0 +1,4 @@
+// Placeholder print job: prints nothing yet.
+#include "print/PrintJob.h"
+
+void PrintPage(HWND) {}

@@ -1,0 +1,36 @@
+// The main window's process-wide state: handles, cursors, the shared bitmaps and the screen state.
+#pragma once
+#include <windows.h>
+
+extern HINSTANCE hInst;
+extern HWND hWndMain;
+extern HCURSOR hCursorArrow, hCursorEdit, hCursorWait, hCursorCurrent;
+extern HBRUSH hbrNull;
+extern HBITMAP hbmTopBottomBorder, hbmLeftRightBorder, hbmDotPattern, hbmDotPatternShadow, hbmTitles;
+
+extern int nScreenState; // SCREEN_... of shell/CommandIds.h
+extern int bModalActive; // a dialog or a print job is up: page input is dropped
+
+// Set while a fill, a wipe or a print job runs. Those pump messages themselves, and a colouring
+// screen paint dispatched meanwhile enables the main window again; while this is set the window
+// procedure drops input so that no second long operation can start inside the first.
+extern int bLongOperation;
+
+// The class name, which also names the single-instance mutex.
+constexpr const char* MAIN_CLASS_NAME = "ZAZOZUDA2";
+constexpr const char* MAIN_WINDOW_TITLE = "Pigmentia 2";
+constexpr UINT_PTR MAIN_TIMER_ID = 1;
+constexpr UINT MAIN_TIMER_PERIOD = 50;
+
+void RegisterMainClass(HINSTANCE hInstance);
+int CreateMainWindow(HINSTANCE hInstance, int nCmdShow);
+LRESULT OnCreate();
+LRESULT OnDestroy(HWND hwnd);
+LRESULT CALLBACK MainWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Throws away the keyboard (0x100..0x108) and then the mouse (0x200..0x209) messages queued for
+// the main window, so that input given during a long operation does nothing afterwards.
+void DiscardQueuedInput();
+
+// Posts a mouse move at the pointer's position, so the window picks the cursor for it again.
+void PostPointerMove();

@@ -1,0 +1,30 @@
+#include "shell/InstanceGuard.h"
+#include "shell/App.h"
+
+#include <cstdio>
+
+// One variable in a section of its own that every running copy maps to the same memory.
+HWND hWndShared __attribute__((section(".shr"), shared)) = nullptr;
+
+INSTANCE_GUARD::~INSTANCE_GUARD() {
+    if (hMutex) CloseHandle(hMutex);
+}
+
+int INSTANCE_GUARD::IsFirstInstance(const char* name) {
+    hMutex = CreateMutexA(nullptr, TRUE, name);
+    const bool bExists = GetLastError() == ERROR_ALREADY_EXISTS;
+    if (hMutex) ReleaseMutex(hMutex); // only a marker: nobody waits on it
+    if (!bExists) return 1;
+
+    HWND hwndOther = hWndShared;
+    if (!hwndOther) return 0; // the other copy has no window yet
+    if (IsIconic(hwndOther)) ShowWindow(hwndOther, SW_RESTORE);
+    SetForegroundWindow(hwndOther);
+    EnableWindow(hwndOther, TRUE);
+    return 0;
+}
+
+void BuildInstanceName(char (&name)[64]) {
+    std::snprintf(name, sizeof name, "%sS%s", MAIN_CLASS_NAME,
+                  "-5b0e7c2a-93d4-4f61-a8e2-1c7d40f9b356");
+}

@@ -1,0 +1,89 @@
+// Bringing the main window up and taking it down.
+#include "controls/Controls.h"
+#include "pages/PageStore.h"
+#include "screens/Dialogs.h"
+#include "shell/App.h"
+#include "shell/DisplayMode.h"
+#include "shell/InstanceGuard.h"
+#include "shell/Services.h"
+#include "sound/Waves.h"
+#include "../resources/resource.h"
+
+HINSTANCE hInst = nullptr;
+HWND hWndMain = nullptr;
+HCURSOR hCursorArrow = nullptr, hCursorEdit = nullptr, hCursorWait = nullptr,
+        hCursorCurrent = nullptr;
+HBRUSH hbrNull = nullptr;
+HBITMAP hbmTopBottomBorder = nullptr, hbmLeftRightBorder = nullptr, hbmDotPattern = nullptr,
+        hbmDotPatternShadow = nullptr, hbmTitles = nullptr;
+
+void RegisterMainClass(HINSTANCE hInstance) {
+    WNDCLASSA wc = {};
+    wc.style = CS_BYTEALIGNCLIENT;
+    wc.lpfnWndProc = MainWndProc;
+    wc.hInstance = hInstance;
+    wc.hIcon = LoadIconA(hInstance, "HUEIcon");
+    wc.lpszClassName = MAIN_CLASS_NAME; // no cursor, no background: the window does both itself
+    RegisterClassA(&wc);
+}
+
+int CreateMainWindow(HINSTANCE hInstance, int nCmdShow) {
+    hInst = hInstance;
+    HWND hwnd = CreateWindowExA(0, MAIN_CLASS_NAME, MAIN_WINDOW_TITLE, WS_POPUP, 0, 0, 800, 600,
+                                nullptr, nullptr, hInstance, nullptr);
+    if (!hwnd) return 0;
+    hWndShared = hWndMain = hwnd;
+
+    InitDirectDraw(); // without it the program runs on in the current display mode
+
+    GmemSetFailHandler(OutOfMemoryRetry);
+    if (!AllocPageBuffers()) return 0;
+
+    InitControlDefLists();
+
+    hbmTopBottomBorder = LoadBitmapA(hInst, "TopBottomBorder");
+    hbmLeftRightBorder = LoadBitmapA(hInst, "LeftRightBorder");
+    hbmDotPattern = LoadBitmapA(hInst, "DotPattern");
+    hbmDotPatternShadow = LoadBitmapA(hInst, "DotPatternShadow");
+    hbmTitles = LoadBitmapA(hInst, "Titles");
+
+    LoadWaves(hInst);
+
+    if (!SetTimer(hWndMain, MAIN_TIMER_ID, MAIN_TIMER_PERIOD, nullptr)) {
+        // Both strings come from the table at once: slot 0 the text, slot 1 the caption.
+        MessageBoxA(hWndMain, LoadResString(IDS_NOTIMER, 0), LoadResString(IDS_STARTUP, 1),
+                    MB_ICONEXCLAMATION);
+        OnDestroy(hWndMain);
+        return 0;
+    }
+    ShowWindow(hWndMain, nCmdShow);
+    return 1;
+}
+
+LRESULT OnCreate() {
+    BuildPalette();
+    hCursorArrow = LoadCursorA(nullptr, IDC_ARROW);
+    hCursorEdit = LoadCursorA(hInst, "EditCursor");
+    hCursorWait = LoadCursorA(nullptr, IDC_WAIT);
+    hCursorCurrent = hCursorArrow;
+    hbrNull = static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+    return 0;
+}
+
+LRESULT OnDestroy(HWND hwnd) {
+    if (hCursorEdit) DestroyCursor(hCursorEdit);
+    hCursorEdit = nullptr;
+    KillTimer(hwnd, MAIN_TIMER_ID);
+    if (hbmDotPattern) DeleteObject(hbmDotPattern);
+    hbmDotPattern = nullptr;
+    DeleteControlBitmaps();
+    GmemFree(lpDib);
+    lpDib = nullptr;
+    GmemFree(lpDibClear);
+    lpDibClear = nullptr;
+    GmemFree(lpDibPrint);
+    lpDibPrint = nullptr;
+    ReleaseDirectDraw();
+    PostQuitMessage(0);
+    return 0;
+}

@@ -1,0 +1,50 @@
+#include "shell/Services.h"
+#include "shell/App.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <mmsystem.h>
+
+namespace {
+char szStrings[2][512];
+const int bLogEnabled = 0; // the log switch: off for the whole run
+const DWORD dwLogBase = 0;
+} // namespace
+
+const char* LoadResString(UINT id, int slot) {
+    char* buffer = szStrings[slot ? 1 : 0];
+    if (!LoadStringA(hInst, id, buffer, sizeof szStrings[0])) buffer[0] = '\0';
+    return buffer;
+}
+
+void ReportAssertion(const char* expression, const char* file, unsigned line) {
+    char text[1024];
+    std::snprintf(text, sizeof text, "at line %u in file %s: \"%s\": OK to continue.", line, file,
+                  expression);
+    MessageBeep(0);
+    const int answer =
+        MessageBoxA(hWndMain, text, "ASSERTION FAILURE", MB_TASKMODAL | MB_ICONSTOP | MB_OKCANCEL);
+    if (answer != IDOK) DestroyWindow(hWndMain);
+}
+
+int WriteLog(const char* format, ...) {
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%i:  ", static_cast<int>(timeGetTime() / 100 - dwLogBase));
+    if (!bLogEnabled) return 1;
+    FILE* log = std::fopen("log.txt", "a+");
+    if (!log) return 0;
+    std::fputs(stamp, log);
+    va_list args;
+    va_start(args, format);
+    std::vfprintf(log, format, args);
+    va_end(args);
+    std::fputc('\n', log);
+    std::fclose(log);
+    return 1;
+}
+
+void BusyWait(DWORD ms) {
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < ms) {
+    }
+}

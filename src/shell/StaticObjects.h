@@ -1,0 +1,5 @@
+// The single-instance guard, one of the static objects (see StaticObjects_win.cpp).
+#pragma once
+#include "shell/InstanceGuard.h"
+
+extern INSTANCE_GUARD InstanceGuard;

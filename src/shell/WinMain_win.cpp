@@ -1,0 +1,25 @@
+// The entry point: one copy only, the window, the music, then the message loop.
+#include "music/MidiManager.h"
+#include "shell/App.h"
+#include "shell/Services.h"
+#include "shell/StaticObjects.h"
+
+int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int nCmdShow) {
+    char szInstanceName[64];
+    BuildInstanceName(szInstanceName);
+    if (!InstanceGuard.IsFirstInstance(szInstanceName)) return 0;
+
+    RegisterMainClass(hInstance);
+    if (!CreateMainWindow(hInstance, nCmdShow)) return 0;
+
+    MidiManager.InitializeFileNames(MusicFileNames, hWndMain);
+    MidiManager.bInitialized = 1;
+    WriteLog("MidiManager.InitializedMIDI();");
+
+    MSG msg;
+    while (GetMessageA(&msg, nullptr, 0, 0)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    return static_cast<int>(msg.wParam);
+}

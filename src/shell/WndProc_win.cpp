@@ -1,0 +1,199 @@
+// The main window's procedure: the screen states, the commands, the keyboard and the cursor.
+#include "colouring/Colouring.h"
+#include "controls/Controls.h"
+#include "music/MidiManager.h"
+#include "pages/PageBook.h"
+#include "pages/PageStore.h"
+#include "print/PrintJob.h"
+#include "screens/Dialogs.h"
+#include "screens/ScreenPaint.h"
+#include "shell/App.h"
+#include "shell/CommandIds.h"
+#include "shell/InputRules.h"
+#include "shell/Services.h"
+
+int nScreenState = SCREEN_INTRO_PENDING;
+int bModalActive = 0;
+int bLongOperation = 0;
+
+namespace {
+
+// Set once Quit has saved the page, so that the close that follows does not save it again.
+int bPageSavedForQuit = 0;
+
+// A close that does not come from Quit (the window's close box, Alt+F4, the session ending) keeps
+// the child's colouring all the same, once the colouring screen has a page.
+void SavePageOnClose() {
+    if (bPageSavedForQuit || nScreenState != SCREEN_COLOURING || !lpDib) return;
+    SavePage(PageFileNames[nCurrentPage]);
+    bPageSavedForQuit = 1;
+}
+
+void FlashButton(HWND hwndButton, int id, HWND hwnd, bool bExtraWait) {
+    if (hwndButton) SendMessageA(hwndButton, BM_SETSTATE, TRUE, 0);
+    BusyWait(125);
+    if (hwndButton) SendMessageA(hwndButton, BM_SETSTATE, FALSE, 0);
+    if (bExtraWait) BusyWait(125);
+    PostMessageA(hwnd, WM_COMMAND, static_cast<WPARAM>(id), 0);
+}
+
+void RunShortcut(const SHORTCUT& shortcut, HWND hwnd) {
+    FlashButton(CommandButtons[shortcut.nSlot].hWnd, shortcut.nCommand, hwnd, shortcut.bExtraWait);
+}
+
+LRESULT OnPaint(HWND hwnd) {
+    PAINTSTRUCT ps;
+    HDC hdc = BeginPaint(hwnd, &ps);
+    if (nScreenState == SCREEN_COLOURING) PaintPageScreen(hwnd, hdc);
+    if (nScreenState == SCREEN_INTRO_PENDING) {
+        nScreenState = SCREEN_INTRO_SHOWN;
+        PostMessageA(hWndMain, WM_MAKESTARTBUTTON, 0, 0);
+    }
+    if (nScreenState != SCREEN_COLOURING) PaintIntroScreen(hdc);
+    EndPaint(hwnd, &ps);
+
+    if (nScreenState == SCREEN_LEAVING_INTRO) {
+        nScreenState = SCREEN_COLOURING;
+        PostMessageA(hWndMain, WM_MAKECONTROLS, 0, 0);
+        if (!LoadFirstPage()) {
+            OnDestroy(hWndMain);
+            return 0;
+        }
+        if (nCurrentPage != 0) InvalidateRect(hWndMain, nullptr, FALSE);
+        hCursorCurrent = hCursorEdit;
+        SetCursor(hCursorCurrent);
+    }
+    return 0;
+}
+
+LRESULT OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+    const int id = LOWORD(wParam);
+    if (id >= IDC_GROUP0 && id < IDC_GROUP0 + 8) return SelectGroup(id);
+    if (id >= IDC_SWATCH0 && id < IDC_SWATCH0 + 28) return SelectSwatch(id);
+    switch (id) {
+    case IDC_QUIT:
+        MidiManager.CloseMusic();
+        SavePage(PageFileNames[nCurrentPage]);
+        bPageSavedForQuit = 1;
+        PostMessageA(hwnd, WM_CLOSE, 0, 0);
+        return 0;
+    case IDC_PRINT:
+        PrintPage(hwnd);
+        SetFocus(hwnd);
+        return 1;
+    case IDC_CLEAR:
+        return OnClearCommand(hwnd);
+    case IDC_INFO:
+        RunDialog(hwnd, DLG_OPTIONS, OptionsDlgProc, 0);
+        SetFocus(hwnd);
+        return 1;
+    case IDC_PAGEUP:
+        return PrevPage(hwnd);
+    case IDC_PAGEDOWN:
+        return NextPage(hwnd);
+    case IDC_START:
+        return OnStartCommand(hwnd);
+    default:
+        return DefWindowProcA(hwnd, WM_COMMAND, wParam, lParam);
+    }
+}
+
+LRESULT OnChar(HWND hwnd, WPARAM character) {
+    SHORTCUT shortcut;
+    if (ShortcutForChar(static_cast<unsigned>(character), nScreenState, &shortcut))
+        RunShortcut(shortcut, hwnd);
+    SetFocus(hwnd);
+    return 0;
+}
+
+LRESULT OnKeyDown(HWND hwnd, WPARAM virtualKey) {
+    SHORTCUT shortcut;
+    if (ShortcutForKey(static_cast<unsigned>(virtualKey), nScreenState, &shortcut))
+        RunShortcut(shortcut, hwnd);
+    return 0;
+}
+
+LRESULT OnMouseMove(LPARAM lParam) {
+    if (nScreenState != SCREEN_COLOURING) return 0;
+    const unsigned x = LOWORD(lParam), y = HIWORD(lParam);
+    hCursorCurrent = IsOverPage(x, y) ? hCursorEdit : hCursorArrow;
+    SetCursor(hCursorCurrent);
+    return 0;
+}
+
+// Page input is dropped while a dialog or a print job is up, and while a fill or a wipe runs.
+bool InputBlocked() { return bModalActive || bLongOperation; }
+
+} // namespace
+
+void DiscardQueuedInput() {
+    MSG msg;
+    while (PeekMessageA(&msg, hWndMain, WM_KEYFIRST, 0x0108, PM_REMOVE)) {
+    }
+    while (PeekMessageA(&msg, hWndMain, WM_MOUSEFIRST, 0x0209, PM_REMOVE)) {
+    }
+}
+
+void PostPointerMove() {
+    POINT pt;
+    GetCursorPos(&pt);
+    PostMessageA(hWndMain, WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+}
+
+LRESULT CALLBACK MainWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CREATE:
+        return OnCreate();
+    case WM_DESTROY:
+        return OnDestroy(hWndMain);
+    case WM_SETFOCUS:
+        SetCursor(hCursorCurrent);
+        return 0;
+    case WM_KILLFOCUS:
+        return 0;
+    case WM_PAINT:
+        return OnPaint(hwnd);
+    case WM_CLOSE:
+        SavePageOnClose();
+        RunDialog(hwnd, DLG_ENDING, EndingDlgProc, 0);
+        DestroyWindow(hwnd);
+        return 0;
+    case WM_ENDSESSION:
+        if (wParam) SavePageOnClose();
+        return 0;
+    case WM_ACTIVATEAPP:
+        WriteLog("WM_ACTIVATEAPP HWnd %i", static_cast<int>(reinterpret_cast<INT_PTR>(hwnd)));
+        MidiManager.ActivateApp(static_cast<int>(wParam), hwnd);
+        return 0;
+    case WM_SETCURSOR:
+        SetCursor(hCursorCurrent);
+        SetFocus(hwnd);
+        return 0;
+    case WM_DRAWITEM:
+        return OnDrawItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+    case WM_KEYDOWN:
+        if (bLongOperation) return 0;
+        return OnKeyDown(hwnd, wParam);
+    case WM_CHAR:
+        if (InputBlocked()) return 0;
+        return OnChar(hwnd, wParam);
+    case WM_COMMAND:
+        if (InputBlocked()) return 0;
+        return OnCommand(hwnd, wParam, lParam);
+    case WM_TIMER:
+        return 0;
+    case WM_MOUSEMOVE:
+        if (InputBlocked()) return 0;
+        if (GetFocus() != hwnd) SetFocus(hwnd);
+        return OnMouseMove(lParam);
+    case WM_LBUTTONDOWN:
+        if (InputBlocked()) return 0;
+        return OnPageClick(hwnd, lParam);
+    case WM_MAKECONTROLS:
+        return CreateControls(hwnd);
+    case WM_MAKESTARTBUTTON:
+        return CreateStartButton(hwnd);
+    default:
+        return DefWindowProcA(hwnd, message, wParam, lParam);
+    }
+}

@@ -1,0 +1,7 @@
+// Placeholder sounds: silent.
+#include "sound/Waves.h"
+
+void LoadWaves(HINSTANCE) {}
+void PlayWave(int) {}
+void PlayWaveLoop(int) {}
+void StopWave() {}

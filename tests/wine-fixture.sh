@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# start BUILD: makes the build tree's Wine prefix (once), starts an Xvfb and a persistent wineserver
+#              and writes their settings to BUILD/wine-env for tests/wine-run.sh.
+# stop BUILD:  stops both again.
+set -euo pipefail
+cmd=$1 build=$(cd "$2" && pwd)
+export WINEPREFIX=$build/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+env_file=$build/wine-env
+
+case $cmd in
+start)
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    DISPLAY= wineboot -i >/dev/null 2>&1 || true
+    wineserver -w
+  fi
+  : >"$build/xvfb.display"
+  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$build/xvfb.display" >/dev/null 2>&1 &
+  echo $! >"$build/xvfb.pid"
+  for _ in $(seq 100); do [ -s "$build/xvfb.display" ] && break; sleep 0.05; done
+  display=:$(cat "$build/xvfb.display")
+  printf 'export WINEPREFIX=%q WINEDEBUG=-all WINEDLLOVERRIDES=%q DISPLAY=%q\n' \
+    "$WINEPREFIX" "$WINEDLLOVERRIDES" "$display" >"$env_file"
+  DISPLAY=$display wineserver -p
+  ;;
+stop)
+  wineserver -k 2>/dev/null || true
+  [ -f "$build/xvfb.pid" ] && kill "$(cat "$build/xvfb.pid")" 2>/dev/null || true
+  rm -f "$build/xvfb.pid" "$env_file"
+  ;;
+esac

@@ -1,0 +1,2 @@
+// Placeholder generator: writes nothing yet.
+int main() { return 0; }
