@@ -1,7 +1,12 @@
 // The page store: the current page's pixels and headers, the two work buffers, and the memory
 // blocks that hold them.
 #pragma once
+#include "pages/PageFormat.h"
+
 #include <cstdint>
+
+extern PAGE_FILE_HEADER bmfPage; // the current page's file header
+extern PAGE_INFO bmiPage;         // its info header and colour table
 
 extern uint8_t* lpDib;      // 660x460 colour indices, rows bottom-up
 extern uint8_t* lpDibClear; // 660x460 scratch (wipe mask, rotated print copy)

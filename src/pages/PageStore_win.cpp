@@ -1,8 +1,11 @@
 // Placeholder page store: buffers only, no page files yet.
+#include "pages/PageDraw.h"
 #include "pages/PageStore.h"
 
 #include <cstdlib>
 
+PAGE_FILE_HEADER bmfPage;
+PAGE_INFO bmiPage;
 uint8_t* lpDib = nullptr;
 uint8_t* lpDibClear = nullptr;
 uint8_t* lpDibPrint = nullptr;
@@ -22,3 +25,5 @@ int AllocPageBuffers() {
 
 int LoadPage(const char*) { return 1; }
 int SavePage(const char*) { return 1; }
+
+int DrawPage(HDC) { return 0; }

@@ -1,0 +1,47 @@
+// The page file layout: a device-independent bitmap file whose type field holds "P2".
+#pragma once
+#include <cstdint>
+
+constexpr int PAGE_WIDTH = 660;
+constexpr int PAGE_HEIGHT = 460;
+constexpr int COLOR_OUTLINE = 0;
+constexpr int COLOR_PAPER = 225;
+constexpr int nColorCount = 226;
+
+#pragma pack(push, 1)
+struct PAGE_FILE_HEADER {
+    uint16_t bfType; // "P2"
+    uint32_t bfSize;
+    uint16_t bfReserved1; // page-blank flag: set by the wipe, cleared by a fill
+    uint16_t bfReserved2;
+    uint32_t bfOffBits;
+};
+
+struct PAGE_INFO_HEADER {
+    uint32_t biSize;
+    int32_t biWidth;
+    int32_t biHeight;
+    uint16_t biPlanes;
+    uint16_t biBitCount;
+    uint32_t biCompression;
+    uint32_t biSizeImage;
+    int32_t biXPelsPerMeter;
+    int32_t biYPelsPerMeter;
+    uint32_t biClrUsed;
+    uint32_t biClrImportant;
+};
+
+struct PAGE_RGBQUAD {
+    uint8_t rgbBlue, rgbGreen, rgbRed, rgbReserved;
+};
+
+// Laid out exactly as a BITMAPINFO with 256 colours, so drawing and printing can hand it to GDI.
+struct PAGE_INFO {
+    PAGE_INFO_HEADER bmiHeader;
+    PAGE_RGBQUAD bmiColors[256];
+};
+#pragma pack(pop)
+
+static_assert(sizeof(PAGE_FILE_HEADER) == 14, "file header is 14 bytes");
+static_assert(sizeof(PAGE_INFO_HEADER) == 40, "info header is 40 bytes");
+static_assert(sizeof(PAGE_INFO) == 1064, "info header and colour table are 1064 bytes");
