@@ -33,6 +33,7 @@ endfunction()
 # own game folder with its own Xvfb and wineserver (see tests/e2e/harness.py).
 function(pigmentia_e2e_tests asset_dir)
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  add_executable(e2e_wintool ${CMAKE_SOURCE_DIR}/tests/e2e/tools/wintool.cpp)
   file(GLOB e2e_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/test_*.py)
   foreach(file ${e2e_files})
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
@@ -45,7 +46,7 @@ function(pigmentia_e2e_tests asset_dir)
         WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
       set_tests_properties(e2e.${module}.${name} PROPERTIES LABELS e2e FIXTURES_REQUIRED wine
         TIMEOUT 300
-        ENVIRONMENT "PIGMENTIA_BUILD=${CMAKE_BINARY_DIR};PIGMENTIA_EXE=$<TARGET_FILE:Pigmentia>;PIGMENTIA_ASSETS=${asset_dir}")
+        ENVIRONMENT "PIGMENTIA_BUILD=${CMAKE_BINARY_DIR};PIGMENTIA_EXE=$<TARGET_FILE:Pigmentia>;PIGMENTIA_WINTOOL=$<TARGET_FILE:e2e_wintool>;PIGMENTIA_ASSETS=${asset_dir}")
     endforeach()
   endforeach()
 endfunction()

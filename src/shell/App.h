@@ -6,7 +6,8 @@ extern HINSTANCE hInst;
 extern HWND hWndMain;
 extern HCURSOR hCursorArrow, hCursorEdit, hCursorWait, hCursorCurrent;
 extern HBRUSH hbrNull;
-extern HBITMAP hbmTopBottomBorder, hbmLeftRightBorder, hbmDotPattern, hbmDotPatternShadow, hbmTitles;
+extern HBITMAP hbmTopBottomBorder, hbmLeftRightBorder, hbmDotPattern, hbmDotPatternShadow,
+    hbmTitles;
 
 extern int nScreenState; // SCREEN_... of shell/CommandIds.h
 extern int bModalActive; // a dialog or a print job is up: page input is dropped

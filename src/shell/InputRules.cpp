@@ -4,11 +4,24 @@
 bool ShortcutForChar(unsigned character, int nScreenState, SHORTCUT* pShortcut) {
     if (nScreenState != SCREEN_COLOURING) return false;
     switch (character) {
-    case 'Q': case 'q': *pShortcut = {1, IDC_QUIT, true}; return true;
-    case 'P': case 'p': *pShortcut = {2, IDC_PRINT, false}; return true;
-    case 'C': case 'c': *pShortcut = {3, IDC_CLEAR, false}; return true;
-    case 'I': case 'i': *pShortcut = {4, IDC_INFO, false}; return true;
-    default: return false;
+    case 'Q':
+    case 'q':
+        *pShortcut = {1, IDC_QUIT, true};
+        return true;
+    case 'P':
+    case 'p':
+        *pShortcut = {2, IDC_PRINT, false};
+        return true;
+    case 'C':
+    case 'c':
+        *pShortcut = {3, IDC_CLEAR, false};
+        return true;
+    case 'I':
+    case 'i':
+        *pShortcut = {4, IDC_INFO, false};
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -35,4 +48,6 @@ bool ShortcutForKey(unsigned virtualKey, int nScreenState, SHORTCUT* pShortcut) 
     }
 }
 
-bool IsOverPage(unsigned x, unsigned y) { return x >= 70 && x < 730 && y >= 70 && y < 530; }
+bool IsOverPage(unsigned x, unsigned y) {
+    return x >= 70 && x < 730 && y >= 70 && y < 530;
+}

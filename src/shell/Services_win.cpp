@@ -43,8 +43,14 @@ int WriteLog(const char* format, ...) {
     return 1;
 }
 
+// Spins on the performance counter: the tick counter moves in steps of about 16 ms, so spinning on
+// it could return up to a step early.
 void BusyWait(DWORD ms) {
-    const DWORD start = GetTickCount();
-    while (GetTickCount() - start < ms) {
-    }
+    LARGE_INTEGER frequency, start, now;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&start);
+    const LONGLONG ticks = frequency.QuadPart * ms / 1000;
+    do {
+        QueryPerformanceCounter(&now);
+    } while (now.QuadPart - start.QuadPart < ticks);
 }

@@ -122,7 +122,9 @@ LRESULT OnMouseMove(LPARAM lParam) {
 }
 
 // Page input is dropped while a dialog or a print job is up, and while a fill or a wipe runs.
-bool InputBlocked() { return bModalActive || bLongOperation; }
+bool InputBlocked() {
+    return bModalActive || bLongOperation;
+}
 
 } // namespace
 

@@ -1,0 +1,261 @@
+"""Drives Pigmentia.exe as a child would, under Wine in a virtual display of its own.
+
+Each Game gets a fresh temporary game folder (the exe, the six pristine pages and the song), its
+own Wine prefix (hard links into the build tree's prefix, with private registry files), its own
+Xvfb at 800x600x24 and its own wineserver, and leaves nothing running when it ends.
+
+    with Game() as game:
+        (game.folder / "ALLOSAUR.PG2").unlink()   # prepare files before starting
+        game.start()                               # waits for the main window
+        game.key("Return")
+        shot = game.screenshot("intro")            # saved under build/e2e-artifacts/<test>/
+        assert shot.pixel(100, 100) == (239, 239, 239)
+"""
+
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+from pathlib import Path
+
+BUILD = Path(os.environ.get("PIGMENTIA_BUILD", "build/win")).resolve()
+EXE = Path(os.environ.get("PIGMENTIA_EXE", BUILD / "Pigmentia.exe"))
+WINTOOL = Path(os.environ.get("PIGMENTIA_WINTOOL", BUILD / "e2e_wintool.exe"))
+ASSETS = Path(os.environ.get("PIGMENTIA_ASSETS", BUILD.parent / "host" / "assets"))
+TEMPLATE_PREFIX = BUILD / "wineprefix"
+ARTIFACTS = BUILD / "e2e-artifacts"
+
+PAGE_FILES = ["ALLOSAUR.PG2", "CERATOSA.PG2", "COMPSOGN.PG2", "PROTOCER.PG2", "ZEPHYROS.PG2",
+              "BUY_ME2.PG2"]
+MAIN_CLASS = "ZAZOZUDA2"
+MAIN_TITLE = "Pigmentia 2"
+
+
+class Shot:
+    """A screenshot: RGB pixels of the whole 800x600 screen."""
+
+    def __init__(self, width, height, data):
+        self.width, self.height, self.data = width, height, data
+
+    def pixel(self, x, y):
+        i = (y * self.width + x) * 3
+        return tuple(self.data[i:i + 3])
+
+    def count(self, x0, y0, x1, y1, colour):
+        """How many pixels of the rectangle [x0,x1) x [y0,y1) have exactly this colour."""
+        return sum(1 for y in range(y0, y1) for x in range(x0, x1) if self.pixel(x, y) == colour)
+
+    def save(self, path):
+        path = Path(path)
+        path.parent.mkdir(parents=True, exist_ok=True)
+        ppm = path.with_suffix(".ppm")
+        ppm.write_bytes(b"P6 %d %d 255\n" % (self.width, self.height) + self.data)
+        subprocess.run(["convert", str(ppm), str(path.with_suffix(".png"))], check=True)
+        ppm.unlink()
+        return path.with_suffix(".png")
+
+
+class Window:
+    """A top-level window as the program's Wine session sees it."""
+
+    def __init__(self, fields):
+        self.hwnd = int(fields[0])
+        self.cls, self.title = fields[1], fields[2]
+        self.x, self.y, self.width, self.height = (int(v) for v in fields[3:7])
+        self.visible, self.enabled, self.iconic = (fields[i] == "1" for i in (7, 8, 9))
+        self.pid = int(fields[10])
+        self.texts = [t.split("=", 1)[1] for t in fields[11:] if "=" in t]
+
+    def __repr__(self):
+        return (f"Window({self.cls!r}, {self.title!r}, {self.x},{self.y} {self.width}x"
+                f"{self.height}, visible={self.visible}, enabled={self.enabled}, texts={self.texts})")
+
+
+def _parse_ppm(data):
+    parts, pos = [], 0
+    while len(parts) < 4:
+        while data[pos:pos + 1].isspace():
+            pos += 1
+        start = pos
+        while not data[pos:pos + 1].isspace():
+            pos += 1
+        parts.append(data[start:pos])
+    assert parts[0] == b"P6", parts
+    width, height = int(parts[1]), int(parts[2])
+    return Shot(width, height, data[pos + 1:pos + 1 + width * height * 3])
+
+
+class Game:
+    def __init__(self, pages=True, song=True):
+        self.pages, self.song = pages, song
+        self.process = None
+        self.test_name = os.environ.get("PIGMENTIA_TEST", "e2e")
+
+    # -- set-up and tear-down -------------------------------------------------------------------
+
+    def __enter__(self):
+        self.tmp = Path(tempfile.mkdtemp(prefix="pigmentia-e2e-"))
+        self.folder = self.tmp / "game"
+        self.folder.mkdir()
+        shutil.copy(EXE, self.folder / "Pigmentia.exe")
+        if self.pages:
+            for name in PAGE_FILES:
+                shutil.copy(ASSETS / "pages" / name, self.folder / name)
+        if self.song:
+            shutil.copy(ASSETS / "tinto2.mid", self.folder / "tinto2.mid")
+        self.prefix = self.tmp / "prefix"
+        self._copy_prefix()
+        self._start_xvfb()
+        self.env = dict(os.environ, WINEPREFIX=str(self.prefix), WINEDEBUG="-all",
+                        WINEDLLOVERRIDES="mscoree,mshtml=", DISPLAY=self.display)
+        subprocess.run(["wineserver", "-p"], env=self.env, check=True)
+        return self
+
+    def __exit__(self, exc_type, exc, tb):
+        if exc_type is not None:
+            try:
+                self.screenshot("failure")
+                (ARTIFACTS / self.test_name / "windows.txt").write_text(
+                    "\n".join(repr(w) for w in self.windows()))
+            except Exception:  # the failure itself matters more than its picture
+                pass
+        if self.process and self.process.poll() is None:
+            self.process.kill()
+        subprocess.run(["wineserver", "-k"], env=self.env, stderr=subprocess.DEVNULL)
+        subprocess.run(["wineserver", "-w"], env=self.env, stderr=subprocess.DEVNULL)
+        if self.process:
+            try:
+                self.process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+        self.xvfb.send_signal(signal.SIGTERM)
+        self.xvfb.wait(timeout=10)
+        shutil.rmtree(self.tmp, ignore_errors=True)
+        return False
+
+    def _copy_prefix(self):
+        # The prefix is large (the system DLLs); hard links make a private one in milliseconds.
+        # Wine rewrites the registry files, so those are real copies.
+        subprocess.run(["cp", "-al", str(TEMPLATE_PREFIX), str(self.prefix)], check=True)
+        for reg in self.prefix.glob("*.reg"):
+            reg.unlink()
+            shutil.copy2(TEMPLATE_PREFIX / reg.name, reg)
+
+    def _start_xvfb(self):
+        read_fd, write_fd = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "800x600x24", "-nolisten", "tcp"],
+            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        with os.fdopen(read_fd) as f:
+            self.display = ":" + f.readline().strip()
+
+    # -- the program ----------------------------------------------------------------------------
+
+    def start(self, wait=True):
+        """Starts Pigmentia.exe in the game folder; waits for its main window to show."""
+        self.process = self.launch()
+        if wait:
+            self.wait_for(lambda: self.main_window(), timeout=30, what="the main window")
+        return self.process
+
+    def launch(self):
+        """Starts one more copy of the program (the first is `start`)."""
+        return subprocess.Popen(["wine", "Pigmentia.exe"], cwd=self.folder, env=self.env,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def wait_exit(self, timeout=20, process=None):
+        return (process or self.process).wait(timeout=timeout)
+
+    # -- what is on the screen ------------------------------------------------------------------
+
+    def windows(self):
+        out = subprocess.run(["wine", str(WINTOOL), "list"], env=self.env, capture_output=True,
+                             text=True, timeout=30).stdout
+        return [Window(line.split("\t")) for line in out.splitlines() if line.count("\t") >= 10]
+
+    def main_window(self):
+        for w in self.windows():
+            if w.cls == MAIN_CLASS and w.visible:
+                return w
+        return None
+
+    def message_boxes(self):
+        """Visible dialog-class windows (message boxes and the program's own dialogs)."""
+        return [w for w in self.windows() if w.cls == "#32770" and w.visible]
+
+    def display_mode(self):
+        return subprocess.run(["wine", str(WINTOOL), "mode"], env=self.env, capture_output=True,
+                              text=True, timeout=30).stdout.strip()
+
+    def screenshot(self, name=None):
+        data = subprocess.run(["import", "-display", self.display, "-window", "root", "ppm:-"],
+                              capture_output=True, check=True, timeout=30).stdout
+        shot = _parse_ppm(data)
+        if name:
+            shot.save(ARTIFACTS / self.test_name / f"{name}.png")
+        return shot
+
+    def wait_for(self, predicate, timeout=10, what="the condition", interval=0.1):
+        deadline = time.monotonic() + timeout
+        while True:
+            value = predicate()
+            if value:
+                return value
+            if time.monotonic() > deadline:
+                raise AssertionError(f"timed out after {timeout} s waiting for {what}")
+            time.sleep(interval)
+
+    def wait_for_pixel(self, x, y, colour, timeout=10):
+        return self.wait_for(lambda: self.screenshot().pixel(x, y) == tuple(colour), timeout,
+                             f"pixel ({x},{y}) to become {colour}")
+
+    # -- input ----------------------------------------------------------------------------------
+
+    def xdotool(self, *args):
+        subprocess.run(["xdotool", *map(str, args)], env=self.env, check=True, timeout=30)
+
+    def key(self, *keys):
+        self.xdotool("key", "--delay", "50", *keys)
+
+    def type(self, text):
+        self.xdotool("type", "--delay", "50", text)
+
+    def move(self, x, y):
+        self.xdotool("mousemove", "--sync", x, y)
+
+    def click(self, x, y, button=1):
+        self.xdotool("mousemove", "--sync", x, y, "click", button)
+
+    def post(self, hwnd, message, wparam=0, lparam=0):
+        subprocess.run(["wine", str(WINTOOL), "post", str(hwnd), str(message), str(wparam),
+                        str(lparam)], env=self.env, check=True, timeout=30)
+
+    # -- the intro ------------------------------------------------------------------------------
+
+    def start_colouring(self):
+        """Starts the program and leaves the intro: returns once the colouring screen is up."""
+        if not self.process:
+            self.start()
+        self.wait_for(lambda: any(b[0] == 1007 for b in self.child_buttons()), timeout=20,
+                      what="the start button")
+        self.key("Return")
+        self.wait_for(lambda: len(self.child_buttons()) >= 42, timeout=20,
+                      what="the colouring screen's buttons")
+        time.sleep(0.5)
+
+    def child_buttons(self):
+        """The main window's buttons as (id, x, y, width, height), in creation order."""
+        main = self.main_window()
+        if not main:
+            return []
+        out = subprocess.run(["wine", str(WINTOOL), "children", str(main.hwnd)], env=self.env,
+                             capture_output=True, text=True, timeout=30).stdout
+        buttons = []
+        for line in out.splitlines():
+            f = line.split("\t")
+            if len(f) >= 7 and f[1].lower() == "button" and f[6] == "1":
+                buttons.append(tuple(int(v) for v in (f[0], f[2], f[3], f[4], f[5])))
+        return buttons

@@ -1,0 +1,47 @@
+"""The program's window, the single-instance guard and a clean shutdown."""
+import time
+
+from harness import MAIN_CLASS, MAIN_TITLE, Game
+
+WM_CLOSE = 0x0010
+WM_SYSCOMMAND = 0x0112
+SC_MINIMIZE = 0xF020
+
+
+def close_through_ending_screen(game):
+    """Closes the window; when the ending screen comes, presses its OK button."""
+    game.post(game.main_window().hwnd, WM_CLOSE)
+    deadline = time.monotonic() + 20
+    while game.process.poll() is None and time.monotonic() < deadline:
+        if any(w.width == 800 and w.height == 600 for w in game.message_boxes()):
+            game.click(400, 567)  # the ending screen's OK button, 96x46 at (354,544)
+        time.sleep(0.3)
+    return game.wait_exit(timeout=10)
+
+
+def test_starts_into_one_full_screen_window_and_closes_cleanly():
+    with Game() as game:
+        mode_before = game.display_mode()
+        game.start()
+        main = game.main_window()
+        assert (main.cls, main.title) == (MAIN_CLASS, MAIN_TITLE), main
+        assert (main.x, main.y, main.width, main.height) == (0, 0, 800, 600), main
+        assert close_through_ending_screen(game) == 0
+        assert game.display_mode() == mode_before
+        assert not (game.folder / "log.txt").exists()
+
+
+def test_second_copy_raises_the_first_and_leaves_no_window():
+    with Game() as game:
+        game.start()
+        first = game.main_window()
+        game.post(first.hwnd, WM_SYSCOMMAND, SC_MINIMIZE)
+        game.wait_for(lambda: game.main_window().iconic, what="the window to minimise")
+
+        second = game.launch()
+        assert game.wait_exit(timeout=30, process=second) == 0
+        mains = [w for w in game.windows() if w.cls == MAIN_CLASS]
+        assert len(mains) == 1 and mains[0].hwnd == first.hwnd, mains
+        game.wait_for(lambda: not game.main_window().iconic, what="the first copy to be restored")
+        assert game.process.poll() is None
+        assert not (game.folder / "log.txt").exists()

@@ -1,0 +1,55 @@
+#include "shell/App.h"
+#include "shell/Services.h"
+#include "resources/resource.h"
+
+#include <gtest/gtest.h>
+#include <mmsystem.h>
+
+#include <string>
+
+namespace {
+struct ShellServices : ::testing::Test {
+    void SetUp() override { hInst = GetModuleHandleA(nullptr); }
+};
+} // namespace
+
+TEST_F(ShellServices, StringTableHoldsTheProgramsTexts) {
+    struct Case {
+        UINT id;
+        const char* text;
+    } cases[] = {
+        {IDS_STARTUP, "Start Up"},
+        {IDS_NOTIMER, "Could not start timer."},
+        {IDS_APPNAME, "Pigmentia"},
+        {IDS_NOTAPAGE, "This is not a Pigmentia page."},
+        {IDS_FILEMISSING, "The file %s is missing."},
+        {IDS_ALLPAGESMISSING,
+         "All of the Pigmentia pages are missing or damaged. The program is unusable."},
+    };
+    for (const Case& c : cases)
+        EXPECT_STREQ(LoadResString(c.id, 0), c.text) << c.id;
+}
+
+TEST_F(ShellServices, LoadResStringKeepsBothSlots) {
+    const char* text = LoadResString(IDS_NOTAPAGE, 0);
+    const char* caption = LoadResString(IDS_APPNAME, 1);
+    EXPECT_NE(text, caption);
+    EXPECT_STREQ(text, "This is not a Pigmentia page.");
+    EXPECT_STREQ(caption, "Pigmentia");
+    // A new text overwrites only the first slot.
+    EXPECT_STREQ(LoadResString(IDS_FILEMISSING, 0), "The file %s is missing.");
+    EXPECT_STREQ(caption, "Pigmentia");
+}
+
+TEST_F(ShellServices, BusyWaitWaitsAtLeastItsTimeWithoutHandlingMessages) {
+    HWND hwnd =
+        CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, hInst, nullptr);
+    ASSERT_TRUE(hwnd);
+    PostMessageA(hwnd, WM_USER, 0, 0);
+    const DWORD start = timeGetTime();
+    BusyWait(125);
+    EXPECT_GE(timeGetTime() - start, 125u);
+    MSG msg;
+    EXPECT_TRUE(PeekMessageA(&msg, hwnd, WM_USER, WM_USER, PM_NOREMOVE)); // still queued
+    DestroyWindow(hwnd);
+}
