@@ -1,0 +1,238 @@
+#include "screens/DialogTables.h"
+#include "screens/DialogTemplate.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Reads a template back the way the dialog manager does.
+struct TemplateReader {
+    const uint8_t* base;
+    size_t at = 0;
+
+    uint16_t Word() {
+        const uint16_t v = static_cast<uint16_t>(base[at] | base[at + 1] << 8);
+        at += 2;
+        return v;
+    }
+    uint32_t Dword() {
+        const uint32_t low = Word();
+        return low | uint32_t{Word()} << 16;
+    }
+    std::u16string String() {
+        std::u16string s;
+        for (uint16_t c = Word(); c; c = Word())
+            s += static_cast<char16_t>(c);
+        return s;
+    }
+};
+
+struct ParsedItem {
+    size_t offset;
+    uint32_t style, exStyle;
+    uint16_t x, y, cx, cy, id;
+    std::u16string windowClass, text;
+    uint16_t creationData;
+};
+
+struct ParsedTemplate {
+    uint32_t style, exStyle;
+    uint16_t count, x, y, cx, cy;
+    std::u16string menu, windowClass, title;
+    uint16_t pointSize = 0;
+    std::u16string face;
+    size_t headerEnd;
+    std::vector<ParsedItem> items;
+    size_t end;
+};
+
+ParsedTemplate Parse(const uint8_t* block) {
+    TemplateReader r{block};
+    ParsedTemplate t;
+    t.style = r.Dword();
+    t.exStyle = r.Dword();
+    t.count = r.Word();
+    t.x = r.Word();
+    t.y = r.Word();
+    t.cx = r.Word();
+    t.cy = r.Word();
+    t.menu = r.String();
+    t.windowClass = r.String();
+    t.title = r.String();
+    if (t.style & 0x40) {
+        t.pointSize = r.Word();
+        t.face = r.String();
+    }
+    t.headerEnd = r.at;
+    for (int i = 0; i < t.count; ++i) {
+        r.at = (r.at + 3) & ~size_t{3};
+        ParsedItem item;
+        item.offset = r.at;
+        item.style = r.Dword();
+        item.exStyle = r.Dword();
+        item.x = r.Word();
+        item.y = r.Word();
+        item.cx = r.Word();
+        item.cy = r.Word();
+        item.id = r.Word();
+        item.windowClass = r.String();
+        item.text = r.String();
+        item.creationData = r.Word();
+        t.items.push_back(item);
+    }
+    t.end = r.at;
+    return t;
+}
+
+struct Block {
+    alignas(8) uint8_t bytes[DIALOG_TEMPLATE_BYTES] = {};
+};
+
+ParsedTemplate Build(int index, unsigned baseX, unsigned baseY, Block& block) {
+    InitControlDefLists();
+    const uint8_t* end =
+        WriteDialogTemplate(block.bytes, DialogDefs[index], ControlDefLists[index], baseX, baseY);
+    ParsedTemplate t = Parse(block.bytes);
+    EXPECT_EQ(static_cast<size_t>(end - block.bytes), t.end) << "dialog " << index;
+    return t;
+}
+
+} // namespace
+
+TEST(DialogTemplate, HeaderSizesScaleWithTheBaseUnitsAndTruncatePositionStaysAsGiven) {
+    struct Case {
+        int index;
+        unsigned baseX, baseY;
+        uint16_t cx, cy, count;
+    } cases[] = {
+        {DLG_OPTIONS, 8, 16, 180, 180, 3},      {DLG_PRINTOPTIONS, 8, 16, 180, 180, 4},
+        {DLG_ABOUT, 8, 16, 180, 180, 9},        {DLG_ENDING, 8, 16, 400, 300, 1},
+        {DLG_OPTIONS, 10, 20, 144, 144, 3},     {DLG_ENDING, 10, 20, 320, 240, 1},
+        {DLG_PRINTOPTIONS, 7, 15, 205, 192, 4}, // 180 * 8 / 7 = 205.7, 180 * 16 / 15 = 192
+    };
+    for (const Case& c : cases) {
+        Block block;
+        const ParsedTemplate t = Build(c.index, c.baseX, c.baseY, block);
+        SCOPED_TRACE(testing::Message()
+                     << "dialog " << c.index << " at " << c.baseX << "x" << c.baseY);
+        EXPECT_EQ(t.style, 0x80000000u); // WS_POPUP alone: no caption, border or font
+        EXPECT_EQ(t.exStyle, 0u);
+        EXPECT_EQ(t.count, c.count);
+        EXPECT_EQ(t.x, 0);
+        EXPECT_EQ(t.y, 0);
+        EXPECT_EQ(t.cx, c.cx);
+        EXPECT_EQ(t.cy, c.cy);
+        EXPECT_EQ(t.menu, u"");
+        EXPECT_EQ(t.windowClass, u"");
+        EXPECT_EQ(t.title, u"");
+        EXPECT_EQ(t.headerEnd, 24u) << "nothing follows the title without DS_SETFONT";
+    }
+}
+
+TEST(DialogTemplate, ItemsAreAlignedInListOrderWithConvertedRectangles) {
+    struct Expect {
+        uint16_t id, x, y, cx, cy;
+        uint32_t style;
+        const char16_t* windowClass;
+        const char16_t* text;
+    };
+    struct Case {
+        int index;
+        unsigned baseX, baseY;
+        std::vector<Expect> items;
+    } cases[] = {
+        {DLG_OPTIONS,
+         8,
+         16,
+         {{1, 39, 124, 104, 23, 0x5000000B, u"BUTTON", u"&Done"},
+          {110, 39, 35, 104, 23, 0x5000000B, u"BUTTON", u"&About"},
+          {111, 39, 68, 104, 23, 0x5000000B, u"BUTTON", u"&Printing Options"}}},
+        // 39 * 8 / 10 = 31.2, 53 * 16 / 20 = 42.4, 105 * 8 / 10 = 84, 12 * 16 / 20 = 9.6
+        {DLG_PRINTOPTIONS,
+         10,
+         20,
+         {{112, 31, 42, 84, 9, 0x50000004, u"BUTTON", u""},
+          {113, 31, 56, 84, 9, 0x50000004, u"BUTTON", u""},
+          {114, 31, 69, 84, 9, 0x50000004, u"BUTTON", u""},
+          {1, 51, 120, 38, 18, 0x5000000B, u"BUTTON", u"&OK"}}},
+        {DLG_ENDING, 8, 16, {{1, 177, 272, 48, 23, 0x5000000B, u"BUTTON", u"&OK"}}},
+    };
+    for (const Case& c : cases) {
+        Block block;
+        const ParsedTemplate t = Build(c.index, c.baseX, c.baseY, block);
+        ASSERT_EQ(t.items.size(), c.items.size()) << "dialog " << c.index;
+        for (size_t i = 0; i < c.items.size(); ++i) {
+            const ParsedItem& got = t.items[i];
+            const Expect& want = c.items[i];
+            SCOPED_TRACE(testing::Message() << "dialog " << c.index << " item " << i);
+            EXPECT_EQ(got.offset % 4, 0u);
+            EXPECT_EQ(got.id, want.id);
+            EXPECT_EQ(got.style, want.style) << "WS_CHILD added to the table's style";
+            EXPECT_EQ(got.exStyle, 0u);
+            EXPECT_EQ(got.x, want.x);
+            EXPECT_EQ(got.y, want.y);
+            EXPECT_EQ(got.cx, want.cx);
+            EXPECT_EQ(got.cy, want.cy);
+            EXPECT_EQ(got.windowClass, want.windowClass);
+            EXPECT_EQ(got.text, want.text);
+            EXPECT_EQ(got.creationData, 0);
+        }
+    }
+}
+
+TEST(DialogTemplate, AboutLinesAreCentredStaticsInListOrder) {
+    Block block;
+    const ParsedTemplate t = Build(DLG_ABOUT, 8, 16, block);
+    const uint16_t ids[] = {2500, 2501, 2502, 2503, 2506, 2507, 2510, 2509, 1};
+    ASSERT_EQ(t.items.size(), std::size(ids));
+    for (size_t i = 0; i < t.items.size(); ++i)
+        EXPECT_EQ(t.items[i].id, ids[i]) << i;
+    EXPECT_EQ(t.items[0].style, 0x50000003u);
+    EXPECT_EQ(t.items[0].text, u"HUEIcon");
+    EXPECT_EQ(t.items[2].text, u"Version 4.22");
+    for (size_t i = 1; i <= 7; ++i) {
+        EXPECT_EQ(t.items[i].windowClass, u"STATIC") << i;
+        EXPECT_EQ(t.items[i].style, 0x50000001u) << i;
+        EXPECT_EQ(t.items[i].x, 0) << i;
+        EXPECT_EQ(t.items[i].cx, 180) << i;
+        EXPECT_EQ(t.items[i].cy, 9) << i;
+        EXPECT_FALSE(t.items[i].text.empty()) << i;
+    }
+}
+
+TEST(DialogTemplate, FontFollowsTheTitleOnlyWithSetFontAndAnEmptyListGivesNoItems) {
+    const CONTROL_DEF empty[] = {{}};
+    struct Case {
+        uint32_t style;
+        bool hasFont;
+    } cases[] = {{0x80000000u | DS_SETFONT_STYLE, true}, {0x80000000u, false}};
+    for (const Case& c : cases) {
+        const DIALOG_DEF dialog = {c.style, 5, 7, 100, 50, u"", u"", u"Hi", 9, u"Arial"};
+        Block block;
+        const uint8_t* end = WriteDialogTemplate(block.bytes, dialog, empty, 10, 20);
+        const ParsedTemplate t = Parse(block.bytes);
+        SCOPED_TRACE(c.hasFont ? "DS_SETFONT" : "no font");
+        EXPECT_EQ(t.count, 0);
+        EXPECT_EQ(t.x, 5);
+        EXPECT_EQ(t.y, 7);
+        EXPECT_EQ(t.cx, 80);
+        EXPECT_EQ(t.cy, 40);
+        EXPECT_EQ(t.title, u"Hi");
+        // 18 header bytes, two empty strings, "Hi" and its end, then 2 + 12 font bytes or none.
+        EXPECT_EQ(end - block.bytes, c.hasFont ? 42 : 28);
+        if (c.hasFont) {
+            EXPECT_EQ(t.pointSize, 9);
+            EXPECT_EQ(t.face, u"Arial");
+        }
+    }
+}
+
+TEST(DialogTemplate, AlignDwordRoundsUpToTheNextMultipleOfFour) {
+    alignas(4) uint8_t bytes[12];
+    const int cases[][2] = {{0, 0}, {1, 4}, {2, 4}, {3, 4}, {4, 4}, {5, 8}, {8, 8}};
+    for (const auto& c : cases)
+        EXPECT_EQ(AlignDword(bytes + c[0]), bytes + c[1]) << c[0];
+}
