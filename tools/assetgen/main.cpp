@@ -1,2 +1,33 @@
-// Placeholder generator: writes nothing yet.
-int main() { return 0; }
+// assetgen OUTDIR: writes every picture, sound, page file and the song of the program into OUTDIR,
+// from the hand-written sources in art/ and the drawing and synthesis code here.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include "Canvas.h"
+#include "Faces.h"
+#include "Frame.h"
+#include "Icons.h"
+#include "Pages.h"
+#include "Screens.h"
+#include "Song.h"
+#include "Sounds.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: assetgen OUTDIR\n");
+        return 2;
+    }
+    const std::string out = argv[1], art = ASSETGEN_ART_DIR;
+    for (const char* sub : {"bmp", "wav", "pages"})
+        std::filesystem::create_directories(out + "/" + sub);
+
+    Canvas frame(kScreenWidth, kScreenHeight);
+    DrawFrame(frame);
+    WriteScreens(frame, art, out + "/bmp");
+    WriteFaces(frame, out + "/bmp");
+    WriteIconAndCursor(out);
+    WritePages(art, out + "/pages");
+    WriteSounds(out + "/wav");
+    WriteSong(art + "/music/tinto2.score", out + "/tinto2.mid");
+    return 0;
+}

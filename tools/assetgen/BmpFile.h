@@ -1,0 +1,11 @@
+// Standard uncompressed Windows bitmap files, as the resource compiler embeds them.
+#pragma once
+#include <string>
+#include "Canvas.h"
+
+// 24 bits per pixel.
+void WriteBmp24(const Canvas& canvas, const std::string& path);
+
+// 8 bits per pixel with a colour table. A picture with more than 256 colours is reduced; the most
+// common colours (a swatch's paint, a button's face) are kept exactly.
+void WriteBmp8(const Canvas& canvas, const std::string& path);

@@ -1,0 +1,48 @@
+// A cairo image surface with its drawing context: everything the generator paints is drawn into
+// one.
+#pragma once
+#include <cairo.h>
+#include <cstdint>
+#include <string>
+
+struct Rgb {
+    uint8_t r, g, b;
+    bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
+    bool operator!=(const Rgb& o) const { return !(*this == o); }
+};
+
+class Canvas {
+  public:
+    Canvas(int width, int height);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    cairo_t* cr() const { return cr_; }
+    cairo_surface_t* surface() const { return surface_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // Pixels, y counted from the top; the surface is flushed before reading.
+    Rgb pixel(int x, int y) const;
+    void setPixel(int x, int y, Rgb c);
+
+    // The surface as a PNG, for looking at what the generator made.
+    void savePng(const std::string& path) const;
+
+  private:
+    int width_, height_;
+    cairo_surface_t* surface_;
+    cairo_t* cr_;
+};
+
+// Drawing helpers shared by the pictures.
+void SetColor(cairo_t* cr, Rgb c, double alpha = 1.0);
+Rgb Mix(Rgb a, Rgb b, double t);
+Rgb Lighter(Rgb c, double t);
+Rgb Darker(Rgb c, double t);
+void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
+
+// Text in the book's face (DejaVu Sans, bold when asked), centred on (cx, cy).
+void CenteredText(cairo_t* cr, const std::string& text, double cx, double cy, double size,
+                  bool bold = true);

@@ -1,0 +1,327 @@
+#include "Faces.h"
+#include <cmath>
+#include <vector>
+#include "BmpFile.h"
+#include "Frame.h"
+#include "pages/ColorTable.h"
+
+namespace {
+
+const Rgb kInk{58, 36, 22};      // the dark brown every outline is drawn in
+const Rgb kCream{255, 246, 222}; // the dialogs' paper, behind their buttons
+
+Rgb PaintColor(int k) {
+    return Rgb{ColorTable[k].red, ColorTable[k].green, ColorTable[k].blue};
+}
+
+// Where a face is shown, so that its corners can take the frame's wood behind it.
+struct Place {
+    int x, y;
+};
+
+// Copies what lies behind a face at its place on the screen.
+void Backdrop(Canvas& face, const Canvas& screen, Place at, int rowOffset = 0) {
+    for (int y = 0; y < face.height() - rowOffset && y + rowOffset < face.height(); ++y)
+        for (int x = 0; x < face.width(); ++x) {
+            int sx = std::min(at.x + x, kScreenWidth - 1),
+                sy = std::min(at.y + y, kScreenHeight - 1);
+            face.setPixel(x, y + rowOffset, screen.pixel(sx, sy));
+        }
+}
+
+void Outline(cairo_t* cr, double width) {
+    SetColor(cr, kInk);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
+void OutlinedText(cairo_t* cr, const std::string& word, double cx, double cy, double size) {
+    cairo_save(cr);
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t ext;
+    cairo_text_extents(cr, word.c_str(), &ext);
+    cairo_font_extents_t fext;
+    cairo_font_extents(cr, &fext);
+    cairo_move_to(cr, cx - ext.width / 2 - ext.x_bearing, cy + fext.ascent * 0.36);
+    cairo_text_path(cr, word.c_str());
+    SetColor(cr, kInk);
+    cairo_set_line_width(cr, size / 5);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke_preserve(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+struct ButtonFace {
+    const char* up;
+    const char* down;
+    int width, height;
+    const char* word;
+    Icon icon;
+    Rgb color;
+    bool onFrame; // on the colouring screen's frame, else on a dialog's paper
+    Place at;     // on the frame only
+};
+
+const Rgb kRed{232, 84, 62}, kBlue{66, 142, 222}, kPurple{178, 104, 214}, kGreen{80, 180, 84},
+    kOrange{246, 166, 35}, kTeal{38, 176, 170};
+
+const ButtonFace kButtons[] = {
+    {"QuitBtn", "QuitBtnDn", 96, 45, "Quit", Icon::Door, kRed, true, {12, 12}},
+    {"PrintBtn", "PrintBtnDn", 79, 45, "Print", Icon::Printer, kBlue, true, {318, 12}},
+    {"ClearBtn", "ClearBtnDn", 79, 45, "Clear", Icon::Eraser, kPurple, true, {403, 12}},
+    {"InfoBtn", "InfoBtnDn", 96, 45, "Info", Icon::Info, kGreen, true, {692, 12}},
+    {"UpBtn", "UpBtnDn", 53, 45, "Back", Icon::ArrowLeft, kOrange, true, {267, 543}},
+    {"DownBtn", "DownBtnDn", 53, 45, "Next", Icon::ArrowRight, kOrange, true, {480, 543}},
+    {"OKButtonUp", "OKButtonDown", 96, 46, "OK", Icon::Check, kGreen, false, {}},
+    {"AboutUp", "AboutDown", 208, 46, "About", Icon::Info, kTeal, false, {}},
+    {"PrintOptUp", "PrintOptDown", 208, 46, "Printing Options", Icon::Printer, kBlue, false, {}},
+    {"DoneBtnUp", "DoneBtnDown", 208, 46, "Done", Icon::Check, kGreen, false, {}},
+    {"QuitBtnUpEnd", "QuitBtnDnEnd", 96, 46, "Bye!", Icon::Door, kRed, false, {}},
+};
+
+// A chunky rounded button. Released it stands 4 pixels proud on its shadow; pressed it sits down
+// on the shadow's place, darker, with the light now falling in from the top.
+void DrawButton(const Canvas& screen, const ButtonFace& b, bool pressed, const std::string& path) {
+    Canvas face(b.width, b.height);
+    if (b.onFrame)
+        Backdrop(face, screen, b.at);
+    else {
+        SetColor(face.cr(), kCream);
+        cairo_paint(face.cr());
+    }
+    cairo_t* cr = face.cr();
+    const double lift = 4, r = 12;
+    double x = 1.5, w = b.width - 3, h = b.height - 3 - lift, y = pressed ? 1.5 + lift : 1.5;
+    if (!pressed) {
+        RoundedRect(cr, x, y + lift, w, h, r);
+        SetColor(cr, Darker(b.color, 0.45));
+        cairo_fill_preserve(cr);
+        Outline(cr, 2.5);
+    }
+    RoundedRect(cr, x, y, w, h, r);
+    Rgb top = pressed ? Darker(b.color, 0.2) : Lighter(b.color, 0.35);
+    Rgb bottom = pressed ? Lighter(b.color, 0.05) : b.color;
+    cairo_pattern_t* grad = cairo_pattern_create_linear(0, y, 0, y + h);
+    cairo_pattern_add_color_stop_rgb(grad, 0, top.r / 255.0, top.g / 255.0, top.b / 255.0);
+    cairo_pattern_add_color_stop_rgb(grad, 1, bottom.r / 255.0, bottom.g / 255.0, bottom.b / 255.0);
+    cairo_set_source(cr, grad);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(grad);
+    Outline(cr, 2.5);
+    if (!pressed) { // a soft shine on the upper half
+        RoundedRect(cr, x + 6, y + 3, w - 12, h * 0.35, h * 0.17);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
+        cairo_fill(cr);
+    } else { // the rim's shadow inside the pushed-in face
+        RoundedRect(cr, x + 2, y + 2, w - 4, 6, 3);
+        SetColor(cr, Darker(b.color, 0.45), 0.35);
+        cairo_fill(cr);
+    }
+
+    double cy = y + h / 2;
+    bool stacked = b.width < 70; // small buttons: picture above the word
+    if (stacked) {
+        DrawIcon(cr, b.icon, b.width / 2.0, y + h * 0.36, h * 0.48);
+        OutlinedText(cr, b.word, b.width / 2.0, y + h * 0.78, 10);
+    } else {
+        double iconSize = h * 0.72;
+        double textSize = b.width > 150 ? 15 : 14;
+        cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+        cairo_set_font_size(cr, textSize);
+        cairo_text_extents_t ext;
+        cairo_text_extents(cr, b.word, &ext);
+        double gap = 5, total = iconSize + gap + ext.x_advance;
+        double left = (b.width - total) / 2;
+        DrawIcon(cr, b.icon, left + iconSize / 2, cy, iconSize);
+        OutlinedText(cr, b.word, left + iconSize + gap + ext.x_advance / 2, cy, textSize);
+    }
+    WriteBmp8(face, path);
+}
+
+// A raised dish for tabs and swatches: rim lit from the top left, a shadow to the bottom right.
+void DrawDish(cairo_t* cr, double cx, double cy, bool raised) {
+    if (raised) {
+        cairo_arc(cr, cx + 1.5, cy + 2, 20.5, 0, 2 * M_PI);
+        cairo_set_source_rgba(cr, 0.2, 0.1, 0.05, 0.45);
+        cairo_fill(cr);
+        cairo_arc(cr, cx, cy, 20.5, 0, 2 * M_PI);
+        cairo_pattern_t* rim = cairo_pattern_create_linear(cx - 20, cy - 20, cx + 20, cy + 20);
+        cairo_pattern_add_color_stop_rgb(rim, 0, 1.0, 0.98, 0.93);
+        cairo_pattern_add_color_stop_rgb(rim, 1, 0.62, 0.55, 0.48);
+        cairo_set_source(cr, rim);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(rim);
+    } else {
+        cairo_arc(cr, cx, cy, 20.5, 0, 2 * M_PI);
+        cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
+        cairo_fill_preserve(cr);
+    }
+    Outline(cr, 1.5);
+}
+
+// A paint blob: a round dab with a few soft bulges, in exactly its colour.
+void DrawBlob(cairo_t* cr, double cx, double cy, double radius, Rgb color, int seed) {
+    const int points = 64;
+    for (int i = 0; i <= points; ++i) {
+        double a = 2 * M_PI * i / points;
+        double wobble = 1 + 0.06 * std::sin(5 * a + seed) + 0.04 * std::sin(3 * a + 2 * seed);
+        double px = cx + radius * wobble * std::cos(a), py = cy + radius * wobble * std::sin(a);
+        i ? cairo_line_to(cr, px, py) : cairo_move_to(cr, px, py);
+    }
+    cairo_close_path(cr);
+    SetColor(cr, color);
+    cairo_fill_preserve(cr);
+    SetColor(cr, Darker(color, 0.35));
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+}
+
+void Shine(cairo_t* cr, double cx, double cy) {
+    cairo_save(cr);
+    cairo_translate(cr, cx - 7, cy - 8);
+    cairo_scale(cr, 1.0, 0.6);
+    cairo_arc(cr, 0, 0, 4, 0, 2 * M_PI);
+    cairo_restore(cr);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
+    cairo_fill(cr);
+}
+
+const Place kSwatchPlaces[28] = {
+    {12, 84},   {12, 135},  {12, 186},  {12, 237},  {12, 288},  {12, 339},  {12, 390},
+    {12, 441},  {12, 492},  {12, 543},  {62, 543},  {114, 543}, {165, 543}, {216, 543},
+    {539, 543}, {590, 543}, {641, 543}, {692, 543}, {743, 543}, {743, 492}, {743, 441},
+    {743, 390}, {743, 339}, {743, 288}, {743, 237}, {743, 186}, {743, 135}, {743, 84},
+};
+const int kTabX[8] = {114, 165, 216, 267, 488, 539, 590, 641};
+
+// Both looks of a 45-pixel button, one above the other; column 45 is never shown.
+template <class Content>
+void DrawTwoState(const Canvas& screen, Place at, const Content& content, const std::string& path) {
+    Canvas face(46, 90);
+    Backdrop(face, screen, at, 0);
+    Backdrop(face, screen, at, 45);
+    for (int half = 0; half < 2; ++half) {
+        bool raised = half == 0;
+        double cx = 22, cy = 22 + 45 * half + (raised ? 0 : 1);
+        DrawDish(face.cr(), cx, cy, raised);
+        content(face.cr(), cx, cy, raised);
+    }
+    WriteBmp8(face, path);
+}
+
+} // namespace
+
+void DrawIcon(cairo_t* cr, Icon icon, double cx, double cy, double size) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, size / 32.0, size / 32.0); // icons are drawn on a 32-unit grid around (0,0)
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    auto shape = [cr](Rgb fill) {
+        SetColor(cr, fill);
+        cairo_fill_preserve(cr);
+        Outline(cr, 2.5);
+    };
+    switch (icon) {
+    case Icon::Door:
+        RoundedRect(cr, -10, -14, 20, 28, 3);
+        shape(Rgb{160, 96, 48});
+        RoundedRect(cr, -6, -10, 12, 9, 2);
+        shape(Rgb{196, 132, 70});
+        cairo_arc(cr, 5, 3, 2.2, 0, 2 * M_PI);
+        shape(Rgb{255, 214, 60});
+        break;
+    case Icon::Printer:
+        cairo_rectangle(cr, -8, -15, 16, 10);
+        shape(Rgb{255, 255, 255});
+        RoundedRect(cr, -14, -7, 28, 14, 3);
+        shape(Rgb{150, 160, 176});
+        cairo_rectangle(cr, -9, 3, 18, 11);
+        shape(Rgb{255, 255, 255});
+        for (int i = 0; i < 2; ++i) {
+            cairo_move_to(cr, -5, 7 + 4 * i);
+            cairo_line_to(cr, 5, 7 + 4 * i);
+            SetColor(cr, i ? Rgb{60, 160, 230} : Rgb{240, 80, 80});
+            cairo_set_line_width(cr, 2);
+            cairo_stroke(cr);
+        }
+        break;
+    case Icon::Eraser:
+        cairo_rotate(cr, -0.6);
+        RoundedRect(cr, -14, -7, 28, 14, 3);
+        shape(Rgb{255, 160, 190});
+        cairo_rectangle(cr, 3, -7, 11, 14);
+        shape(Rgb{90, 150, 230});
+        break;
+    case Icon::Info:
+        cairo_arc(cr, 0, 0, 14, 0, 2 * M_PI);
+        shape(Rgb{255, 255, 255});
+        cairo_arc(cr, 0, -7, 2.6, 0, 2 * M_PI);
+        SetColor(cr, Rgb{40, 110, 200});
+        cairo_fill(cr);
+        RoundedRect(cr, -2.5, -2, 5, 12, 1.5);
+        cairo_fill(cr);
+        break;
+    case Icon::ArrowLeft:
+    case Icon::ArrowRight:
+        if (icon == Icon::ArrowLeft) cairo_scale(cr, -1, 1);
+        cairo_move_to(cr, -13, -5);
+        cairo_line_to(cr, 1, -5);
+        cairo_line_to(cr, 1, -13);
+        cairo_line_to(cr, 15, 0);
+        cairo_line_to(cr, 1, 13);
+        cairo_line_to(cr, 1, 5);
+        cairo_line_to(cr, -13, 5);
+        cairo_close_path(cr);
+        shape(Rgb{255, 255, 255});
+        break;
+    case Icon::Check:
+        cairo_arc(cr, 0, 0, 14, 0, 2 * M_PI);
+        shape(Rgb{255, 255, 255});
+        cairo_move_to(cr, -8, 0);
+        cairo_line_to(cr, -2, 7);
+        cairo_line_to(cr, 9, -7);
+        SetColor(cr, Rgb{40, 160, 60});
+        cairo_set_line_width(cr, 4.5);
+        cairo_stroke(cr);
+        break;
+    }
+    cairo_restore(cr);
+}
+
+void WriteFaces(const Canvas& screen, const std::string& bmpDir) {
+    for (const ButtonFace& b : kButtons) {
+        DrawButton(screen, b, false, bmpDir + "/" + b.up + ".bmp");
+        DrawButton(screen, b, true, bmpDir + "/" + b.down + ".bmp");
+    }
+    // Tabs: a little wheel of eight of the group's colours.
+    for (int g = 0; g < 8; ++g) {
+        auto wheel = [g](cairo_t* cr, double cx, double cy, bool raised) {
+            const int slices = 8;
+            for (int i = 0; i < slices; ++i) {
+                double a0 = -M_PI / 2 + 2 * M_PI * i / slices, a1 = a0 + 2 * M_PI / slices;
+                cairo_move_to(cr, cx, cy);
+                cairo_arc(cr, cx, cy, 15, a0, a1);
+                cairo_close_path(cr);
+                SetColor(cr, PaintColor(28 * g + 1 + i * 27 / (slices - 1)));
+                cairo_fill(cr);
+            }
+            cairo_arc(cr, cx, cy, 15, 0, 2 * M_PI);
+            Outline(cr, 1.5);
+            if (raised) Shine(cr, cx, cy);
+        };
+        DrawTwoState(screen, Place{kTabX[g], 12}, wheel,
+                     bmpDir + "/" + std::to_string(91 + g) + ".bmp");
+    }
+    for (int k = 1; k <= 224; ++k) {
+        auto blob = [k](cairo_t* cr, double cx, double cy, bool raised) {
+            DrawBlob(cr, cx, cy, raised ? 14.5 : 16, PaintColor(k), k);
+            if (raised) Shine(cr, cx, cy);
+        };
+        DrawTwoState(screen, kSwatchPlaces[(k - 1) % 28], blob,
+                     bmpDir + "/" + std::to_string(100 + k) + ".bmp");
+    }
+}

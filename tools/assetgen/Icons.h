@@ -1,0 +1,6 @@
+// The program's icon "HUEIcon" (16, 32 and 48 pixels) and the edit cursor "EditCursor", a paint
+// brush whose hot spot is the tip of its bristles.
+#pragma once
+#include <string>
+
+void WriteIconAndCursor(const std::string& outDir);

@@ -1,0 +1,241 @@
+#include "Screens.h"
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+#include "BmpFile.h"
+#include "Faces.h"
+#include "Frame.h"
+#include "Svg.h"
+#include "version.h"
+
+namespace {
+
+const Rgb kInk{58, 36, 22};
+const Rgb kCream{255, 246, 222};
+const Rgb kDotGround{255, 236, 190}, kDot{250, 200, 120};
+
+// The title strips: the book's name, then an alphabetical list of dinosaurs in which the five
+// that have pages sit at the rows the page book shows.
+const char* const kTitles[51] = {
+    "Pigmentia",      "Albertosaurus", "Allosaurus",    "Ankylosaurus",       "Apatosaurus",
+    "Archaeopteryx",  "Baryonyx",      "Brachiosaurus", "Camarasaurus",       "Ceratosaurus",
+    "Chasmosaurus",   "Coelophysis",   "Compsognathus", "Corythosaurus",      "Deinonychus",
+    "Dilophosaurus",  "Diplodocus",    "Dromaeosaurus", "Edmontosaurus",      "Gallimimus",
+    "Giganotosaurus", "Hadrosaurus",   "Herrerasaurus", "Iguanodon",          "Kentrosaurus",
+    "Lambeosaurus",   "Maiasaura",     "Megalosaurus",  "Microraptor",        "Minmi",
+    "Nodosaurus",     "Ornithomimus",  "Oviraptor",     "Pachycephalosaurus", "Parasaurolophus",
+    "Pentaceratops",  "Plateosaurus",  "Polacanthus",   "Protoceratops",      "Psittacosaurus",
+    "Saltasaurus",    "Spinosaurus",   "Stegosaurus",   "Styracosaurus",      "Therizinosaurus",
+    "Triceratops",    "Troodon",       "Tyrannosaurus", "Utahraptor",         "Velociraptor",
+    "Zephyrosaurus",
+};
+
+void CheckTitles() {
+    for (int r = 2; r < 51; ++r)
+        if (std::string(kTitles[r - 1]) >= kTitles[r]) {
+            std::fprintf(stderr, "assetgen: titles out of order at row %d\n", r);
+            std::exit(1);
+        }
+    const struct {
+        int row;
+        const char* name;
+    } pages[] = {{0, "Pigmentia"},      {2, "Allosaurus"},     {9, "Ceratosaurus"},
+                 {12, "Compsognathus"}, {38, "Protoceratops"}, {50, "Zephyrosaurus"}};
+    for (auto& p : pages)
+        if (std::string(kTitles[p.row]) != p.name) {
+            std::fprintf(stderr, "assetgen: title row %d is not %s\n", p.row, p.name);
+            std::exit(1);
+        }
+}
+
+void WriteBorders(const Canvas& frame, const std::string& bmpDir) {
+    Canvas topBottom(800, 140), leftRight(140, 460);
+    for (int y = 0; y < 70; ++y)
+        for (int x = 0; x < 800; ++x) {
+            topBottom.setPixel(x, y, frame.pixel(x, y));
+            topBottom.setPixel(x, y + 70, frame.pixel(x, y + 530));
+        }
+    for (int y = 0; y < 460; ++y)
+        for (int x = 0; x < 70; ++x) {
+            leftRight.setPixel(x, y, frame.pixel(x, y + 70));
+            leftRight.setPixel(x + 70, y, frame.pixel(x + 730, y + 70));
+        }
+    WriteBmp24(topBottom, bmpDir + "/TopBottomBorder.bmp");
+    WriteBmp24(leftRight, bmpDir + "/LeftRightBorder.bmp");
+}
+
+// The intro's background tile: one soft dot on warm paper; the shadow tile is the same, darker.
+void WriteDotTiles(const std::string& bmpDir) {
+    for (int shadow = 0; shadow < 2; ++shadow) {
+        Canvas tile(8, 8);
+        double dim = shadow ? 0.32 : 0.0;
+        SetColor(tile.cr(), Darker(kDotGround, dim));
+        cairo_paint(tile.cr());
+        cairo_arc(tile.cr(), 4, 4, 1.8, 0, 2 * M_PI);
+        SetColor(tile.cr(), Darker(kDot, dim));
+        cairo_fill(tile.cr());
+        WriteBmp24(tile, bmpDir + (shadow ? "/DotPatternShadow.bmp" : "/DotPattern.bmp"));
+    }
+}
+
+// Each title sits on a little cream label in the bottom of the frame.
+void WriteTitles(const std::string& bmpDir) {
+    CheckTitles();
+    Canvas titles(140, 510);
+    cairo_t* cr = titles.cr();
+    SetColor(cr, WoodColor(400, 566, true));
+    cairo_paint(cr);
+    for (int r = 0; r < 51; ++r) {
+        double y = 10.0 * r;
+        RoundedRect(cr, 0.5, y + 0.5, 139, 9, 4.5);
+        SetColor(cr, kCream);
+        cairo_fill_preserve(cr);
+        SetColor(cr, kInk);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+        SetColor(cr, kInk);
+        CenteredText(cr, kTitles[r], 70, y + 5, 8.5);
+    }
+    WriteBmp8(titles, bmpDir + "/Titles.bmp");
+}
+
+// The panel the intro pictures sit in, also the background of three dialogs: a wooden board
+// with a cream sheet on it.
+void WriteIntroBackground(const std::string& bmpDir) {
+    Canvas board(360, 360);
+    for (int y = 0; y < 360; ++y)
+        for (int x = 0; x < 360; ++x)
+            board.setPixel(x, y, WoodColor(x + 17, y + 300, true));
+    cairo_t* cr = board.cr();
+    RoundedRect(cr, 1.5, 1.5, 357, 357, 10);
+    SetColor(cr, kInk);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    RoundedRect(cr, 9, 9, 342, 342, 8);
+    SetColor(cr, kCream);
+    cairo_fill_preserve(cr);
+    SetColor(cr, Darker(Rgb{222, 168, 104}, 0.4));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    WriteBmp8(board, bmpDir + "/IntroBackGrd.bmp");
+}
+
+void WriteIntroPictures(const std::string& artDir, const std::string& bmpDir) {
+    Canvas picture(332, 212);
+    RenderSvg(artDir + "/pages/title.svg", picture, SvgStyle::Colour);
+    cairo_rectangle(picture.cr(), 1, 1, 330, 210);
+    SetColor(picture.cr(), kInk);
+    cairo_set_line_width(picture.cr(), 2);
+    cairo_stroke(picture.cr());
+    WriteBmp24(picture, bmpDir + "/IntroScr.bmp");
+
+    Canvas caption(320, 55);
+    cairo_t* cr = caption.cr();
+    SetColor(cr, kCream);
+    cairo_paint(cr);
+    SetColor(cr, kInk);
+    CenteredText(cr, "The Dinosaur Book", 160, 14, 17);
+    CenteredText(cr, "Version " PIGMENTIA_VERSION_TEXT, 160, 33, 10, false);
+    CenteredText(cr, PIGMENTIA_COPYRIGHT_TEXT, 160, 46, 10, false);
+    WriteBmp8(caption, bmpDir + "/CopyRight.bmp");
+}
+
+void PaperPanel(cairo_t* cr, double w, double h) {
+    RoundedRect(cr, 2, 2, w - 4, h - 4, 12);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill_preserve(cr);
+    SetColor(cr, Rgb{120, 170, 220});
+    cairo_set_line_width(cr, 3);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    cairo_stroke(cr);
+}
+
+void WriteDialogPictures(const std::string& bmpDir) {
+    Canvas about(324, 265);
+    SetColor(about.cr(), kCream);
+    cairo_paint(about.cr());
+    PaperPanel(about.cr(), 324, 265);
+    WriteBmp8(about, bmpDir + "/AboutTextFrame.bmp");
+
+    // Three option labels, each level with its radio button: the buttons are 24 pixels high at
+    // dialog rows 106, 140 and 174, and this picture is shown from row 82.
+    Canvas options(248, 133);
+    cairo_t* cr = options.cr();
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    RoundedRect(cr, 4, 10, 240, 119, 8);
+    SetColor(cr, Rgb{120, 170, 220});
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, 24, 0, 200, 20);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill(cr);
+    SetColor(cr, kInk);
+    CenteredText(cr, "How shall I print?", 124, 10, 13);
+    const char* labels[3] = {"Normal printing", "If normal printing fails", "If all else fails"};
+    const int buttonRows[3] = {106, 140, 174};
+    for (int i = 0; i < 3; ++i) {
+        double y = buttonRows[i] - 82 + 12;
+        cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+        cairo_set_font_size(cr, 12);
+        cairo_move_to(cr, 46, y + 4.5);
+        cairo_show_text(cr, labels[i]);
+    }
+    WriteBmp8(options, bmpDir + "/PrintOptions.bmp");
+}
+
+void WriteEnding(const std::string& artDir, const std::string& bmpDir) {
+    Canvas ending(800, 600);
+    cairo_t* cr = ending.cr();
+    SetColor(cr, kDotGround);
+    cairo_paint(cr);
+    for (int y = 0; y < 600; y += 8)
+        for (int x = 0; x < 800; x += 8)
+            cairo_new_sub_path(cr), cairo_arc(cr, x + 4, y + 4, 1.8, 0, 2 * M_PI);
+    SetColor(cr, kDot);
+    cairo_fill(cr);
+
+    Canvas scene(560, 390);
+    RenderSvg(artDir + "/pages/allosaurus.svg", scene, SvgStyle::Colour);
+    RoundedRect(cr, 114, 104, 572, 402, 14);
+    SetColor(cr, Rgb{196, 140, 82});
+    cairo_fill(cr);
+    cairo_set_source_surface(cr, scene.surface(), 120, 110);
+    cairo_paint(cr);
+    cairo_rectangle(cr, 120, 110, 560, 390);
+    SetColor(cr, kInk);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+
+    auto bigWord = [cr](const char* text, double cy, double size, Rgb fill) {
+        cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+        cairo_set_font_size(cr, size);
+        cairo_text_extents_t ext;
+        cairo_text_extents(cr, text, &ext);
+        cairo_move_to(cr, 400 - ext.width / 2 - ext.x_bearing, cy);
+        cairo_text_path(cr, text);
+        SetColor(cr, kInk);
+        cairo_set_line_width(cr, size / 8);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke_preserve(cr);
+        SetColor(cr, fill);
+        cairo_fill(cr);
+    };
+    bigWord("Goodbye!", 80, 64, Rgb{255, 204, 0});
+    bigWord("See you soon!", 536, 26, Rgb{255, 255, 255});
+    WriteBmp24(ending, bmpDir + "/EndingScrn.bmp");
+}
+
+} // namespace
+
+void WriteScreens(const Canvas& frame, const std::string& artDir, const std::string& bmpDir) {
+    WriteBorders(frame, bmpDir);
+    WriteDotTiles(bmpDir);
+    WriteTitles(bmpDir);
+    WriteIntroBackground(bmpDir);
+    WriteIntroPictures(artDir, bmpDir);
+    WriteDialogPictures(bmpDir);
+    WriteEnding(artDir, bmpDir);
+}
