@@ -1,15 +1,12 @@
-// The 38 wave sounds, played from the executable's resources.
+// The 38 wave sounds, played from the executable's resources. The system plays one at a time:
+// starting a sound ends the one before.
 #pragma once
+#include "sound/WaveNumbers.h"
+
 #include <windows.h>
 
-enum : int {
-    WAVE_FILL_FIRST = 1,
-    WAVE_FILL_LAST = 34,
-    WAVE_FILL_LOOP = 35,
-    WAVE_WIPE_LOOP = 36,
-    WAVE_WIPE_START = 37,
-    WAVE_CLICK = 38,
-};
+extern const void* lpWaveData[WAVE_COUNT + 1]; // slot n: the RIFF image of WAVE resource n
+extern HGLOBAL hWaveRes[WAVE_COUNT + 1];
 
 void LoadWaves(HINSTANCE hInstance);
 void PlayWave(int nSound);
