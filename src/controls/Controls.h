@@ -1,18 +1,17 @@
-// The owner-drawn buttons: layout tables, creation, drawing and the colour selection.
+// The owner-drawn buttons: their creation, their faces and the clicks on tabs and swatches.
 #pragma once
+#include "controls/ColorSelection.h"
+#include "controls/ControlLayout.h"
+
 #include <windows.h>
 
-struct BUTTON_SLOT {
-    HWND hWnd; // null until created
-    int nID;
-    int x, y, nWidth, nHeight;
-};
-
-// Slot 0 the intro start button, slots 1..6 the command buttons 1001..1006.
-extern BUTTON_SLOT CommandButtons[7];
+// The faces kept for the main window's life: released and pressed command faces by id - 1001,
+// tab faces by group, swatch faces by 28 x group + swatch. Tab and swatch faces are 46x90, the
+// normal look above the selected one.
+extern HBITMAP hbmUp[6], hbmDown[6], hbmGroup[GROUP_COUNT], hbmSwatch[GROUP_COUNT * SWATCH_COUNT];
 
 LRESULT CreateStartButton(HWND hwndParent);
-void DestroyStartButton();
+void DestroyStartButton(); // does nothing once the start button is gone
 LRESULT CreateControls(HWND hwndParent);
 void DeleteControlBitmaps(); // the command, swatch and tab faces, at shutdown
 

@@ -1,12 +1,10 @@
-// The book of six pages and turning its pages.
+// Opening the book and turning its pages on screen.
 #pragma once
-#include <windows.h>
+#include "pages/BookPages.h"
 
-extern int nCurrentPage;
-extern const char* const PageFileNames[6];
-extern const int PageTitleRows[6];
+#include <windows.h>
 
 int LoadFirstPage(); // 0 when no page at all could be loaded (string 9 has been shown)
 LRESULT NextPage(HWND hwnd);
 LRESULT PrevPage(HWND hwnd);
-void DrawTitleStrip(HDC hdc);
+void DrawTitleStrip(HDC hdc); // the current page's 140x10 title strip at (330,561)

@@ -1,12 +1,54 @@
-// Placeholder page book: one page that never changes.
 #include "pages/PageBook.h"
+#include "pages/PageDraw.h"
+#include "pages/PageStore.h"
+#include "screens/GdiOwners.h"
+#include "shell/App.h"
+#include "shell/Services.h"
+#include "../resources/resource.h"
 
-int nCurrentPage = 0;
-const char* const PageFileNames[6] = {"ALLOSAUR.PG2", "CERATOSA.PG2", "COMPSOGN.PG2",
-                                      "PROTOCER.PG2", "ZEPHYROS.PG2", "BUY_ME2.PG2"};
-const int PageTitleRows[6] = {2, 9, 12, 38, 50, 0};
+namespace {
 
-int LoadFirstPage() { return 1; }
-LRESULT NextPage(HWND) { return 0; }
-LRESULT PrevPage(HWND) { return 0; }
-void DrawTitleStrip(HDC) {}
+void ShowBookUnusable() {
+    MessageBoxA(hWndMain, LoadResString(IDS_ALLPAGESMISSING, 0), LoadResString(IDS_APPNAME, 1),
+                MB_OK);
+}
+
+// Saves the page being left and shows the next one that loads; the frame, the buttons and the
+// cursor stay as they are.
+LRESULT TurnTo(HWND hwnd, int nStep) {
+    SavePage(PageFileNames[nCurrentPage]);
+    if (!TurnPage(nStep, LoadPage)) {
+        ShowBookUnusable();
+        OnDestroy(hWndMain);
+        return 0;
+    }
+    HDC hdcMain = GetDC(hWndMain);
+    DrawPage(hdcMain);
+    ReleaseDC(hWndMain, hdcMain);
+    HDC hdc = GetDC(hwnd);
+    DrawTitleStrip(hdc);
+    ReleaseDC(hwnd, hdc);
+    SetFocus(hwnd);
+    return 0;
+}
+
+} // namespace
+
+int LoadFirstPage() {
+    if (FindFirstPage(LoadPage)) return 1;
+    ShowBookUnusable();
+    return 0;
+}
+
+LRESULT NextPage(HWND hwnd) {
+    return TurnTo(hwnd, +1);
+}
+LRESULT PrevPage(HWND hwnd) {
+    return TurnTo(hwnd, -1);
+}
+
+void DrawTitleStrip(HDC hdc) {
+    MEMORY_DC titles(hdc);
+    titles.Select(hbmTitles);
+    BitBlt(hdc, 330, 561, 140, 10, titles, 0, 10 * PageTitleRows[nCurrentPage], SRCCOPY);
+}

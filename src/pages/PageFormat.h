@@ -8,6 +8,14 @@ constexpr int COLOR_OUTLINE = 0;
 constexpr int COLOR_PAPER = 225;
 constexpr int nColorCount = 226;
 
+// The page store holds exactly one page of this size; a coloured page file is its headers followed
+// by one colour index per pixel.
+constexpr uint32_t PAGE_PIXEL_BYTES = PAGE_WIDTH * PAGE_HEIGHT;               // 303600
+constexpr uint32_t PAGE_HEADER_BYTES = 14 + 1064;                             // 1078
+constexpr uint32_t PAGE_FILE_BYTES = PAGE_HEADER_BYTES + PAGE_PIXEL_BYTES;    // 304678
+constexpr uint32_t PRINT_BUFFER_BYTES = (PAGE_WIDTH + 8) * (PAGE_HEIGHT + 8); // 312624
+constexpr uint16_t PAGE_FILE_TYPE = 'P' | ('2' << 8); // "P2" as the first two bytes
+
 #pragma pack(push, 1)
 struct PAGE_FILE_HEADER {
     uint16_t bfType; // "P2"

@@ -1,29 +1,54 @@
-// Placeholder page store: buffers only, no page files yet.
-#include "pages/PageDraw.h"
+// Loading and saving the page files of the current directory, and telling the child's grown-up
+// when a page cannot be loaded.
 #include "pages/PageStore.h"
+#include "pages/ReplacementFile.h"
+#include "shell/App.h"
+#include "shell/Services.h"
+#include "../resources/resource.h"
 
-#include <cstdlib>
+#include <cstdio>
 
-PAGE_FILE_HEADER bmfPage;
-PAGE_INFO bmiPage;
-uint8_t* lpDib = nullptr;
-uint8_t* lpDibClear = nullptr;
-uint8_t* lpDibPrint = nullptr;
+namespace {
 
-int BuildPalette() { return 1; }
-GMEM_FAIL_HANDLER GmemSetFailHandler(GMEM_FAIL_HANDLER) { return nullptr; }
-int OutOfMemoryRetry(uint32_t) { return 0; }
-void* GmemAlloc(uint32_t bytes) { return std::calloc(1, bytes); }
-void GmemFree(void* pointer) { std::free(pointer); }
+class PAGE_FILE_SOURCE : public PAGE_SOURCE {
+  public:
+    explicit PAGE_FILE_SOURCE(HANDLE hFile) : hFile(hFile) {}
 
-int AllocPageBuffers() {
-    lpDib = static_cast<uint8_t*>(GmemAlloc(303600));
-    lpDibClear = static_cast<uint8_t*>(GmemAlloc(303600));
-    lpDibPrint = static_cast<uint8_t*>(GmemAlloc(312624));
-    return lpDib && lpDibClear && lpDibPrint;
+    int ReadAt(uint64_t offset, void* buffer, uint32_t bytes) override {
+        LARGE_INTEGER position;
+        position.QuadPart = static_cast<LONGLONG>(offset);
+        DWORD read = 0;
+        return SetFilePointerEx(hFile, position, nullptr, FILE_BEGIN) &&
+               ReadFile(hFile, buffer, bytes, &read, nullptr) && read == bytes;
+    }
+
+  private:
+    HANDLE hFile;
+};
+
+void ShowPageMessage(const char* text, UINT icon) {
+    MessageBoxA(hWndMain, text, LoadResString(IDS_APPNAME, 1), MB_OK | icon);
 }
 
-int LoadPage(const char*) { return 1; }
-int SavePage(const char*) { return 1; }
+} // namespace
 
-int DrawPage(HDC) { return 0; }
+int LoadPage(const char* path) {
+    HANDLE hFile = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (hFile == INVALID_HANDLE_VALUE) {
+        char text[600];
+        std::snprintf(text, sizeof text, LoadResString(IDS_FILEMISSING, 0), path);
+        ShowPageMessage(text, MB_ICONEXCLAMATION);
+        return 0;
+    }
+    PAGE_FILE_SOURCE source(hFile);
+    const int loaded = LoadPageFrom(source);
+    CloseHandle(hFile);
+    if (!loaded) ShowPageMessage(LoadResString(IDS_NOTAPAGE, 0), 0);
+    return loaded;
+}
+
+int SavePage(const char* path) {
+    REPLACEMENT_FILE file(path);
+    return file.Begin() && WritePageFile(file, bmfPage, bmiPage, lpDib) && file.Commit();
+}

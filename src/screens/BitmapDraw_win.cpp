@@ -1,19 +1,16 @@
 #include "screens/BitmapDraw.h"
+#include "screens/GdiOwners.h"
 #include "shell/App.h"
 
 namespace {
-// Loads the resource, copies it whole to (x, y) and frees the DC and then the bitmap.
+// Nothing is cached: the resource is loaded, copied whole to (x, y) at its own size and freed.
 void CopyNamedBitmap(HDC hdc, const char* name, int x, int y) {
-    HBITMAP hbm = LoadBitmapA(hInst, name);
-    if (!hbm) return;
-    BITMAP bm = {};
-    GetObjectA(hbm, sizeof bm, &bm);
-    HDC hdcMem = CreateCompatibleDC(hdc);
-    HGDIOBJ old = SelectObject(hdcMem, hbm);
-    BitBlt(hdc, x, y, bm.bmWidth, bm.bmHeight, hdcMem, 0, 0, SRCCOPY);
-    SelectObject(hdcMem, old);
-    DeleteDC(hdcMem);
-    DeleteObject(hbm);
+    GDI_BITMAP bitmap(LoadBitmapA(hInst, name));
+    if (!bitmap) return;
+    const SIZE size = bitmap.Size();
+    MEMORY_DC source(hdc);
+    source.Select(bitmap);
+    BitBlt(hdc, x, y, size.cx, size.cy, source, 0, 0, SRCCOPY);
 }
 } // namespace
 
@@ -23,6 +20,7 @@ BOOL DrawNamedBitmap(HDC hdc, const char* name, int x, int y) {
 }
 
 BOOL DrawButtonBitmap(const DRAWITEMSTRUCT* pDrawItem, const char* nameDown, const char* nameUp) {
-    CopyNamedBitmap(pDrawItem->hDC, (pDrawItem->itemState & ODS_SELECTED) ? nameDown : nameUp, 0, 0);
+    CopyNamedBitmap(pDrawItem->hDC, (pDrawItem->itemState & ODS_SELECTED) ? nameDown : nameUp, 0,
+                    0);
     return FALSE;
 }

@@ -1,0 +1,74 @@
+// Creating the buttons and loading the faces they are drawn with. The windows come first; they
+// are drawn only once the message loop dispatches their paint messages.
+#include "controls/Controls.h"
+#include "shell/App.h"
+#include "../resources/resource.h"
+
+HBITMAP hbmUp[6], hbmDown[6], hbmGroup[GROUP_COUNT], hbmSwatch[GROUP_COUNT * SWATCH_COUNT];
+
+namespace {
+
+void CreateButton(HWND hwndParent, BUTTON_SLOT& slot) {
+    slot.hWnd =
+        CreateWindowExA(0, "button", "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, slot.x, slot.y,
+                        slot.nWidth, slot.nHeight, hwndParent,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(slot.nID)), hInst, nullptr);
+}
+
+HBITMAP LoadNumberedBitmap(int id) {
+    return LoadBitmapA(hInst, MAKEINTRESOURCEA(id));
+}
+
+void CreateGroupTabs(HWND hwndParent) {
+    for (BUTTON_SLOT& slot : GroupTabs)
+        CreateButton(hwndParent, slot);
+    for (int g = 0; g < GROUP_COUNT; ++g)
+        hbmGroup[g] = LoadNumberedBitmap(IDB_GROUP_FIRST + g);
+}
+
+void CreateSwatches(HWND hwndParent) {
+    for (BUTTON_SLOT& slot : Swatches)
+        CreateButton(hwndParent, slot);
+    for (int k = 0; k < GROUP_COUNT * SWATCH_COUNT; ++k)
+        hbmSwatch[k] = LoadNumberedBitmap(IDB_SWATCH_FIRST + k);
+}
+
+template <size_t N> void DeleteBitmaps(HBITMAP (&table)[N]) {
+    for (HBITMAP& hbm : table) {
+        if (hbm) DeleteObject(hbm);
+        hbm = nullptr;
+    }
+}
+
+} // namespace
+
+LRESULT CreateStartButton(HWND hwndParent) {
+    CreateButton(hwndParent, CommandButtons[0]);
+    return 0;
+}
+
+void DestroyStartButton() {
+    if (!CommandButtons[0].hWnd) return;
+    DestroyWindow(CommandButtons[0].hWnd);
+    CommandButtons[0].hWnd = nullptr;
+}
+
+LRESULT CreateControls(HWND hwndParent) {
+    for (int slot = 1; slot < COMMAND_SLOTS; ++slot)
+        CreateButton(hwndParent, CommandButtons[slot]);
+    for (int i = 0; i < COMMAND_SLOTS - 1; ++i) {
+        hbmUp[i] = LoadBitmapA(hInst, CommandFaceNames[i][0]);
+        hbmDown[i] = LoadBitmapA(hInst, CommandFaceNames[i][1]);
+    }
+    CreateGroupTabs(hwndParent);
+    CreateSwatches(hwndParent);
+    InvalidateRect(hwndParent, nullptr, FALSE);
+    return 0;
+}
+
+void DeleteControlBitmaps() {
+    DeleteBitmaps(hbmUp);
+    DeleteBitmaps(hbmDown);
+    DeleteBitmaps(hbmSwatch);
+    DeleteBitmaps(hbmGroup);
+}

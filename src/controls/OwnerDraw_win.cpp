@@ -1,0 +1,38 @@
+// Every button's face, drawn by the main window: command buttons follow their pressed state, tabs
+// and swatches show their lower (selected) picture while current or focused.
+#include "controls/Controls.h"
+#include "screens/BitmapDraw.h"
+#include "screens/GdiOwners.h"
+#include "shell/CommandIds.h"
+
+namespace {
+
+// The lower half of a two-state face; a focused tab or swatch is the one just clicked.
+int FaceRow(const DRAWITEMSTRUCT* pDrawItem, int idCurrent) {
+    const bool selected =
+        static_cast<int>(pDrawItem->CtlID) == idCurrent || (pDrawItem->itemState & ODS_FOCUS);
+    return selected ? pDrawItem->rcItem.bottom : 0;
+}
+
+} // namespace
+
+LRESULT OnDrawItem(const DRAWITEMSTRUCT* pDrawItem) {
+    const int id = static_cast<int>(pDrawItem->CtlID);
+    if (id == IDC_START) return DrawButtonBitmap(pDrawItem, "OKButtonDown", "OKButtonUp");
+
+    MEMORY_DC faces(pDrawItem->hDC);
+    int nRow = 0;
+    if (id <= IDC_PAGEDOWN) {
+        faces.Select((pDrawItem->itemState & ODS_SELECTED) ? hbmDown[id - IDC_QUIT]
+                                                           : hbmUp[id - IDC_QUIT]);
+    } else if (id < IDC_SWATCH0) {
+        faces.Select(hbmGroup[id - IDC_GROUP0]);
+        nRow = FaceRow(pDrawItem, idCurrentGroup);
+    } else {
+        faces.Select(hbmSwatch[nGroupBase + (id - IDC_SWATCH0)]);
+        nRow = FaceRow(pDrawItem, idCurrentSwatch);
+    }
+    const RECT& rc = pDrawItem->rcItem;
+    BitBlt(pDrawItem->hDC, rc.left, rc.top, rc.right, rc.bottom, faces, 0, nRow, SRCCOPY);
+    return TRUE;
+}

@@ -1,0 +1,64 @@
+// The memory blocks of the page store: moveable, zero-filled global memory, locked for the life of
+// the program.
+#include "pages/PageStore.h"
+#include "shell/App.h"
+#include "shell/Services.h"
+
+namespace {
+GMEM_FAIL_HANDLER pfnFailHandler = nullptr;
+int nHandlerDepth = 0; // keeps a failing allocation inside the handler from asking again
+} // namespace
+
+GMEM_FAIL_HANDLER GmemSetFailHandler(GMEM_FAIL_HANDLER handler) {
+    GMEM_FAIL_HANDLER previous = pfnFailHandler;
+    pfnFailHandler = handler;
+    return previous;
+}
+
+int OutOfMemoryRetry(uint32_t) {
+    return MessageBoxA(hWndMain, "There is not enough memory to play this game.", "Error",
+                       MB_RETRYCANCEL) == IDRETRY;
+}
+
+void* GmemAlloc(uint32_t bytes) {
+    for (;;) {
+        HGLOBAL hMem = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
+        void* pointer = hMem ? GlobalLock(hMem) : nullptr;
+        if (pointer) return pointer;
+        if (hMem) GlobalFree(hMem);
+
+        int retry = 0;
+        if (pfnFailHandler && nHandlerDepth == 0) {
+            ++nHandlerDepth;
+            retry = pfnFailHandler(bytes);
+            --nHandlerDepth;
+        }
+        if (!retry) return nullptr;
+    }
+}
+
+void GmemFree(void* pointer) {
+    if (!pointer) return;
+    GlobalUnlock(GlobalHandle(pointer));
+    GlobalFree(GlobalHandle(pointer));
+}
+
+int AllocPageBuffers() {
+    lpDib = static_cast<uint8_t*>(GmemAlloc(PAGE_PIXEL_BYTES));
+    if (!lpDib) {
+        ReportAssertion("lpDib", "Gmem", 20);
+    } else {
+        lpDibClear = static_cast<uint8_t*>(GmemAlloc(PAGE_PIXEL_BYTES));
+        if (!lpDibClear) {
+            ReportAssertion("lpDibClear", "Gmem", 26);
+        } else {
+            lpDibPrint = static_cast<uint8_t*>(GmemAlloc(PRINT_BUFFER_BYTES));
+            if (lpDibPrint) return 1;
+            ReportAssertion("lpDibPrint", "Gmem", 31);
+        }
+    }
+    GmemFree(lpDib);
+    GmemFree(lpDibClear);
+    lpDib = lpDibClear = lpDibPrint = nullptr;
+    return 0;
+}

@@ -1,0 +1,75 @@
+#include "pages/PageFile.h"
+
+#include <cstring>
+
+namespace {
+
+// A one-bit row is padded to a multiple of 32 bits: 84 bytes for 660 pixels.
+constexpr uint32_t PRISTINE_ROW_BYTES = (PAGE_WIDTH + 31) / 32 * 4;
+constexpr uint32_t PRISTINE_PIXEL_BYTES = PRISTINE_ROW_BYTES * PAGE_HEIGHT;
+
+bool FitsStore(const PAGE_INFO_HEADER& h) {
+    return h.biSize == sizeof(PAGE_INFO_HEADER) && h.biWidth == PAGE_WIDTH &&
+           h.biHeight == PAGE_HEIGHT && h.biCompression == 0;
+}
+
+bool IsColouredPage(const PAGE_FILE_HEADER& bmf, const PAGE_INFO_HEADER& h) {
+    return bmf.bfType == PAGE_FILE_TYPE && FitsStore(h) && h.biBitCount == 8;
+}
+
+int ReadPristinePixels(PAGE_SOURCE& source, const COLOR_ENTRY palette[256], PAGE_FILE_HEADER* bmf,
+                       PAGE_INFO* bmi, uint8_t* pixels) {
+    uint8_t packed[PRISTINE_PIXEL_BYTES];
+    if (!source.ReadAt(bmf->bfOffBits, packed, sizeof packed)) return 0;
+    for (int row = 0; row < PAGE_HEIGHT; ++row)
+        ExpandBits(packed + row * PRISTINE_ROW_BYTES, pixels + row * PAGE_WIDTH, PAGE_WIDTH);
+
+    for (int i = 0; i < 256; ++i) { // the fourth byte keeps what was read
+        bmi->bmiColors[i].rgbBlue = palette[i].blue;
+        bmi->bmiColors[i].rgbGreen = palette[i].green;
+        bmi->bmiColors[i].rgbRed = palette[i].red;
+    }
+    PAGE_INFO_HEADER& h = bmi->bmiHeader;
+    h.biClrUsed = 0;
+    h.biBitCount = 8;
+    h.biSizeImage = PAGE_PIXEL_BYTES;
+    bmf->bfOffBits = h.biSize + 1038;
+    bmf->bfSize = h.biSizeImage + bmf->bfOffBits;
+    return 1;
+}
+
+} // namespace
+
+void ExpandBits(const uint8_t* src, uint8_t* dst, int nPixels) {
+    for (int i = 0; i < nPixels; ++i)
+        dst[i] = (src[i / 8] >> (7 - i % 8)) & 1 ? COLOR_PAPER : COLOR_OUTLINE;
+}
+
+int ReadPageFile(PAGE_SOURCE& source, const COLOR_ENTRY palette[256], PAGE_FILE_HEADER* bmf,
+                 PAGE_INFO* bmi, uint8_t* pixels) {
+    if (!source.ReadAt(0, bmf, sizeof *bmf) || bmf->bfType != PAGE_FILE_TYPE) return 0;
+    if (!source.ReadAt(sizeof *bmf, bmi, sizeof *bmi) || !FitsStore(bmi->bmiHeader)) return 0;
+    switch (bmi->bmiHeader.biBitCount) {
+    case 1:
+        return ReadPristinePixels(source, palette, bmf, bmi, pixels);
+    case 8:
+        // A page of the store's size holds exactly PAGE_PIXEL_BYTES of pixels; a header that
+        // promises more describes some other picture.
+        if (bmi->bmiHeader.biSizeImage > PAGE_PIXEL_BYTES) return 0;
+        return source.ReadAt(bmf->bfOffBits, pixels, PAGE_PIXEL_BYTES);
+    default:
+        return 0;
+    }
+}
+
+int WritePageFile(PAGE_SINK& sink, const PAGE_FILE_HEADER& bmf, const PAGE_INFO& bmi,
+                  const uint8_t* pixels) {
+    if (!pixels || !IsColouredPage(bmf, bmi.bmiHeader)) return 0;
+    // The pixels always follow the headers directly, so the file's offsets must say so even when
+    // the page was read from a file that had a gap before its pixels.
+    PAGE_FILE_HEADER header = bmf;
+    header.bfOffBits = PAGE_HEADER_BYTES;
+    header.bfSize = PAGE_FILE_BYTES;
+    return sink.Write(&header, sizeof header) && sink.Write(&bmi, sizeof bmi) &&
+           sink.Write(pixels, PAGE_PIXEL_BYTES);
+}

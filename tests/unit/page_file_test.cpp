@@ -1,0 +1,261 @@
+#include "pages/PageStore.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+class MEMORY_SOURCE : public PAGE_SOURCE {
+  public:
+    explicit MEMORY_SOURCE(std::vector<uint8_t> bytes) : bytes(std::move(bytes)) {}
+    int ReadAt(uint64_t offset, void* buffer, uint32_t n) override {
+        if (offset > bytes.size() || n > bytes.size() - offset) return 0;
+        std::memcpy(buffer, bytes.data() + offset, n);
+        return 1;
+    }
+    std::vector<uint8_t> bytes;
+};
+
+class MEMORY_SINK : public PAGE_SINK {
+  public:
+    int Write(const void* data, uint32_t n) override {
+        const uint8_t* p = static_cast<const uint8_t*>(data);
+        bytes.insert(bytes.end(), p, p + n);
+        return 1;
+    }
+    std::vector<uint8_t> bytes;
+};
+
+template <class T> void Put(std::vector<uint8_t>& file, size_t offset, T value) {
+    std::memcpy(file.data() + offset, &value, sizeof value);
+}
+template <class T> T Get(const std::vector<uint8_t>& file, size_t offset) {
+    T value;
+    std::memcpy(&value, file.data() + offset, sizeof value);
+    return value;
+}
+
+// A zero-filled page file of that size with the fields every page has filled in.
+std::vector<uint8_t> PageHeaders(uint32_t size, uint32_t offBits, uint16_t bitCount) {
+    std::vector<uint8_t> file(size, 0);
+    file[0] = 'P', file[1] = '2';
+    Put<uint32_t>(file, 2, size);
+    Put<uint32_t>(file, 10, offBits);
+    Put<uint32_t>(file, 14, 40);
+    Put<int32_t>(file, 18, PAGE_WIDTH);
+    Put<int32_t>(file, 22, PAGE_HEIGHT);
+    Put<uint16_t>(file, 26, 1);
+    Put<uint16_t>(file, 28, bitCount);
+    return file;
+}
+
+// Outline where this is true; pixel (x, y) counted from the top.
+bool IsOutline(int x, int y) {
+    return (x * 7 + y * 3) % 5 == 0 || x == 0 || y == 0;
+}
+
+// A pristine page as the asset generator writes one: a one-bit 660x460 bitmap whose rows are
+// padded to 84 bytes, here with the padding bits set so that a reader must ignore them.
+std::vector<uint8_t> PristinePage() {
+    const uint32_t rowBytes = 84, offBits = 14 + 40 + 8;
+    std::vector<uint8_t> file = PageHeaders(offBits + rowBytes * PAGE_HEIGHT, offBits, 1);
+    Put<uint16_t>(file, 8, 0x1234); // bfReserved2, carried along
+    Put<uint32_t>(file, 34, rowBytes * PAGE_HEIGHT);
+    Put<int32_t>(file, 38, 2835);
+    Put<int32_t>(file, 42, 2836);
+    Put<uint32_t>(file, 46, 2);
+    Put<uint32_t>(file, 50, 2);
+    Put<uint32_t>(file, 58, 0x00ffffff); // colour 1 white; colour 0 stays black
+    for (int row = 0; row < PAGE_HEIGHT; ++row) {
+        uint8_t* bits = file.data() + offBits + row * rowBytes;
+        const int y = PAGE_HEIGHT - 1 - row; // bottom row first
+        for (int x = 0; x < 672; ++x)
+            if (x >= PAGE_WIDTH || !IsOutline(x, y)) bits[x / 8] |= 0x80 >> (x % 8);
+    }
+    return file;
+}
+
+// A coloured page in the form the program saves, with colours that no conversion produces.
+std::vector<uint8_t> ColouredPage() {
+    std::vector<uint8_t> file = PageHeaders(PAGE_FILE_BYTES, PAGE_HEADER_BYTES, 8);
+    Put<uint16_t>(file, 6, 1); // blank flag
+    Put<uint32_t>(file, 34, PAGE_PIXEL_BYTES);
+    for (int i = 0; i < 1024; ++i)
+        file[54 + i] = static_cast<uint8_t>(i * 5 + 1);
+    for (uint32_t i = 0; i < PAGE_PIXEL_BYTES; ++i)
+        file[PAGE_HEADER_BYTES + i] = static_cast<uint8_t>(1 + i % 224);
+    return file;
+}
+
+class PageStoreTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        pixels.assign(PAGE_PIXEL_BYTES, 0);
+        scratch.assign(PAGE_PIXEL_BYTES, 0);
+        lpDib = pixels.data();
+        lpDibClear = scratch.data();
+        bmfPage = {};
+        bmiPage = {};
+        BuildPalette();
+    }
+    void TearDown() override { lpDib = lpDibClear = nullptr; }
+
+    std::vector<uint8_t> pixels, scratch;
+};
+
+TEST_F(PageStoreTest, PristinePageLoadsAsColouredPageAndSavesToLoadBackTheSame) {
+    MEMORY_SOURCE pristine(PristinePage());
+    ASSERT_EQ(LoadPageFrom(pristine), 1);
+
+    EXPECT_EQ(+bmfPage.bfType, PAGE_FILE_TYPE);
+    EXPECT_EQ(+bmfPage.bfSize, 304678u);
+    EXPECT_EQ(+bmfPage.bfReserved1, 0);
+    EXPECT_EQ(+bmfPage.bfReserved2, 0x1234);
+    EXPECT_EQ(+bmfPage.bfOffBits, 1078u);
+    // The headers are packed: their fields are compared by value (unary +), never bound.
+    const PAGE_INFO_HEADER& h = bmiPage.bmiHeader;
+    EXPECT_EQ(+h.biBitCount, 8);
+    EXPECT_EQ(+h.biSizeImage, 303600u);
+    EXPECT_EQ(+h.biClrUsed, 0u);
+    EXPECT_EQ(+h.biClrImportant, 2u);
+    EXPECT_EQ(+h.biXPelsPerMeter, 2835);
+    EXPECT_EQ(+h.biYPelsPerMeter, 2836);
+    for (int i = 0; i < 256; ++i) {
+        const PAGE_RGBQUAD& c = bmiPage.bmiColors[i];
+        EXPECT_EQ((c.rgbRed << 16) | (c.rgbGreen << 8) | c.rgbBlue,
+                  (PagePalette[i].red << 16) | (PagePalette[i].green << 8) | PagePalette[i].blue)
+            << i;
+    }
+    // The fourth bytes are what the file held there: the one-bit palette, then pixel data.
+    EXPECT_EQ(+bmiPage.bmiColors[1].rgbReserved, 0);
+    EXPECT_EQ(+bmiPage.bmiColors[2].rgbReserved, pristine.bytes[54 + 2 * 4 + 3]);
+
+    int wrong = 0;
+    for (int y = 0; y < PAGE_HEIGHT; ++y)
+        for (int x = 0; x < PAGE_WIDTH; ++x)
+            wrong += lpDib[(PAGE_HEIGHT - 1 - y) * PAGE_WIDTH + x] !=
+                     (IsOutline(x, y) ? COLOR_OUTLINE : COLOR_PAPER);
+    EXPECT_EQ(wrong, 0);
+
+    MEMORY_SINK saved;
+    ASSERT_EQ(WritePageFile(saved, bmfPage, bmiPage, lpDib), 1);
+    ASSERT_EQ(saved.bytes.size(), 304678u);
+    const PAGE_FILE_HEADER bmfLoaded = bmfPage;
+    const PAGE_INFO bmiLoaded = bmiPage;
+    const std::vector<uint8_t> pixelsLoaded(lpDib, lpDib + PAGE_PIXEL_BYTES);
+
+    SetUp();
+    MEMORY_SOURCE reread(saved.bytes);
+    ASSERT_EQ(LoadPageFrom(reread), 1);
+    EXPECT_EQ(std::memcmp(&bmfPage, &bmfLoaded, sizeof bmfPage), 0);
+    EXPECT_EQ(std::memcmp(&bmiPage, &bmiLoaded, sizeof bmiPage), 0);
+    EXPECT_EQ(std::memcmp(lpDib, pixelsLoaded.data(), PAGE_PIXEL_BYTES), 0);
+}
+
+TEST_F(PageStoreTest, ColouredPageKeepsItsOwnHeaderAndColourTable) {
+    const std::vector<uint8_t> file = ColouredPage();
+    MEMORY_SOURCE source(file);
+    ASSERT_EQ(LoadPageFrom(source), 1);
+    EXPECT_EQ(std::memcmp(&bmfPage, file.data(), 14), 0);
+    EXPECT_EQ(std::memcmp(&bmiPage, file.data() + 14, 1064), 0);
+    EXPECT_EQ(std::memcmp(lpDib, file.data() + PAGE_HEADER_BYTES, PAGE_PIXEL_BYTES), 0);
+
+    MEMORY_SINK saved;
+    ASSERT_EQ(WritePageFile(saved, bmfPage, bmiPage, lpDib), 1);
+    EXPECT_EQ(saved.bytes, file);
+}
+
+TEST_F(PageStoreTest, FileTheStoreCannotHoldIsRefusedAndTheStoreKeepsItsPage) {
+    struct Case {
+        const char* what;
+        bool pristine;
+        void (*damage)(std::vector<uint8_t>&);
+    } cases[] = {
+        {"bitmap signature", false, [](std::vector<uint8_t>& f) { f[0] = 'B', f[1] = 'M'; }},
+        {"wider", false, [](std::vector<uint8_t>& f) { Put<int32_t>(f, 18, 661); }},
+        {"narrower", true, [](std::vector<uint8_t>& f) { Put<int32_t>(f, 18, 600); }},
+        {"taller", false, [](std::vector<uint8_t>& f) { Put<int32_t>(f, 22, 461); }},
+        {"top-down rows", false, [](std::vector<uint8_t>& f) { Put<int32_t>(f, 22, -460); }},
+        {"bit count 4", false, [](std::vector<uint8_t>& f) { Put<uint16_t>(f, 28, 4); }},
+        {"bit count 24", false, [](std::vector<uint8_t>& f) { Put<uint16_t>(f, 28, 24); }},
+        {"compressed", false, [](std::vector<uint8_t>& f) { Put<uint32_t>(f, 30, 1); }},
+        {"larger info header", false, [](std::vector<uint8_t>& f) { Put<uint32_t>(f, 14, 108); }},
+        {"oversized biSizeImage", false,
+         [](std::vector<uint8_t>& f) { Put<uint32_t>(f, 34, PAGE_PIXEL_BYTES + 1); }},
+        {"truncated pixel data", false, [](std::vector<uint8_t>& f) { f.pop_back(); }},
+        {"truncated pristine rows", true, [](std::vector<uint8_t>& f) { f.resize(f.size() - 84); }},
+        {"bfOffBits past the end", false,
+         [](std::vector<uint8_t>& f) { Put<uint32_t>(f, 10, PAGE_FILE_BYTES + 10); }},
+        {"bfOffBits one byte late", false,
+         [](std::vector<uint8_t>& f) { Put<uint32_t>(f, 10, PAGE_HEADER_BYTES + 1); }},
+        {"bfOffBits near 4 GB", true,
+         [](std::vector<uint8_t>& f) { Put<uint32_t>(f, 10, 0xFFFFFFF0u); }},
+        {"header only", false, [](std::vector<uint8_t>& f) { f.resize(PAGE_HEADER_BYTES); }},
+        {"shorter than the headers", false, [](std::vector<uint8_t>& f) { f.resize(1000); }},
+        {"ten bytes", false, [](std::vector<uint8_t>& f) { f.resize(10); }},
+        {"empty", false, [](std::vector<uint8_t>& f) { f.clear(); }},
+    };
+    MEMORY_SOURCE held(PristinePage());
+    ASSERT_EQ(LoadPageFrom(held), 1);
+    lpDib[1234] = 77; // a stroke of colour the child made
+    const PAGE_FILE_HEADER bmfHeld = bmfPage;
+    const PAGE_INFO bmiHeld = bmiPage;
+    const std::vector<uint8_t> pixelsHeld(lpDib, lpDib + PAGE_PIXEL_BYTES);
+
+    for (const Case& c : cases) {
+        std::vector<uint8_t> file = c.pristine ? PristinePage() : ColouredPage();
+        c.damage(file);
+        MEMORY_SOURCE source(file);
+        EXPECT_EQ(LoadPageFrom(source), 0) << c.what;
+        EXPECT_EQ(std::memcmp(&bmfPage, &bmfHeld, sizeof bmfPage), 0) << c.what;
+        EXPECT_EQ(std::memcmp(&bmiPage, &bmiHeld, sizeof bmiPage), 0) << c.what;
+        EXPECT_EQ(std::memcmp(lpDib, pixelsHeld.data(), PAGE_PIXEL_BYTES), 0) << c.what;
+    }
+}
+
+TEST_F(PageStoreTest, OnlyAColouredPageIsWrittenAndItsOffsetsDescribeTheFileWritten) {
+    MEMORY_SINK nothing;
+    EXPECT_EQ(WritePageFile(nothing, bmfPage, bmiPage, lpDib), 0) << "no page loaded yet";
+    EXPECT_TRUE(nothing.bytes.empty());
+
+    // A readable page whose pixels sat behind a gap: saved, they follow the headers directly.
+    std::vector<uint8_t> file = ColouredPage();
+    file.insert(file.begin() + PAGE_HEADER_BYTES, 100, 0);
+    Put<uint32_t>(file, 10, PAGE_HEADER_BYTES + 100);
+    Put<uint32_t>(file, 2, static_cast<uint32_t>(file.size()));
+    MEMORY_SOURCE gap(file);
+    ASSERT_EQ(LoadPageFrom(gap), 1);
+    MEMORY_SINK saved;
+    ASSERT_EQ(WritePageFile(saved, bmfPage, bmiPage, lpDib), 1);
+    ASSERT_EQ(saved.bytes.size(), PAGE_FILE_BYTES);
+    EXPECT_EQ(Get<uint32_t>(saved.bytes, 2), PAGE_FILE_BYTES);
+    EXPECT_EQ(Get<uint32_t>(saved.bytes, 10), PAGE_HEADER_BYTES);
+    MEMORY_SOURCE reread(saved.bytes);
+    ASSERT_EQ(LoadPageFrom(reread), 1);
+    EXPECT_EQ(lpDib[0], 1);
+}
+
+TEST(ExpandBits, MostSignificantBitFirstSetBitsArePaper) {
+    const uint8_t bits[] = {0xA0, 0x01};
+    uint8_t out[16];
+    ExpandBits(bits, out, 16);
+    const uint8_t expected[16] = {225, 0, 225, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 225};
+    EXPECT_EQ(std::memcmp(out, expected, 16), 0);
+}
+
+TEST(PagePalette, ColourTableThenBlackThenWhiteAtTheTop) {
+    BuildPalette();
+    for (int i = 0; i < 256; ++i) {
+        const COLOR_ENTRY want = i < nColorCount ? ColorTable[i]
+                                 : i == 255      ? COLOR_ENTRY{255, 255, 255, 0}
+                                                 : COLOR_ENTRY{0, 0, 0, 0};
+        EXPECT_EQ(std::memcmp(&PagePalette[i], &want, 3), 0) << i;
+        EXPECT_EQ(+bmiPage.bmiColors[i].rgbBlue, want.blue) << i;
+        EXPECT_EQ(+bmiPage.bmiColors[i].rgbGreen, want.green) << i;
+        EXPECT_EQ(+bmiPage.bmiColors[i].rgbRed, want.red) << i;
+    }
+}
+
+} // namespace
