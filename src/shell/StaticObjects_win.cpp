@@ -3,7 +3,6 @@
 // them in the reverse order after WinMain returns.
 #include "colouring/SoundPicker.h"
 #include "music/MidiManager.h"
-#include "music/WinMidiSystem.h"
 #include "screens/Fonts.h"
 #include "shell/StaticObjects.h"
 
@@ -11,6 +10,6 @@ SOUND_USED_TABLE bSoundUsed;
 FONT_SET fontsArial("arial");
 FONT_SET fontsArialBold("arial bold");
 INSTANCE_GUARD InstanceGuard;
-MIDI_MANAGER MidiManager(MidiMessages, WinMidiSystem());
-MIDIMESSAGES MidiMessages(WinMidiSystem());
+MIDI_MANAGER MidiManager;
+MIDIMESSAGES MidiMessages;
 RANDOM_SOURCE RandomSource(MultimediaTime);
