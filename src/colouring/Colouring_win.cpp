@@ -1,5 +1,61 @@
-// Placeholder colouring: clicks and Clear do nothing yet.
 #include "colouring/Colouring.h"
 
-LRESULT OnPageClick(HWND, LPARAM) { return 0; }
-LRESULT OnClearCommand(HWND) { return 0; }
+#include "colouring/FloodFill.h"
+#include "colouring/PageClick.h"
+#include "colouring/PageWipe.h"
+#include "colouring/SoundPicker.h"
+#include "colouring/WindowHost.h"
+#include "controls/ColorSelection.h"
+#include "pages/PageStore.h"
+#include "shell/App.h"
+#include "sound/WaveNumbers.h"
+
+namespace {
+
+constexpr uint16_t PAGE_NOT_BLANK = 0, PAGE_BLANK = 1;
+
+PAGE_PIXELS CurrentPage() {
+    return {lpDib, bmiPage.bmiHeader.biWidth, bmiPage.bmiHeader.biHeight};
+}
+
+// A fill or a wipe runs inside the message that starts it and pumps messages itself. The main
+// window is disabled meanwhile, but a colouring-screen paint enables it again, so bLongOperation
+// keeps the window procedure from starting a second one inside the first. Input given meanwhile
+// is thrown away afterwards, and the cursor is chosen again for where the pointer is.
+template <class RUN> void RunLongOperation(HWND hwnd, uint16_t nBlankFlag, RUN run) {
+    bLongOperation = 1;
+    hCursorCurrent = hCursorWait;
+    SetCursor(hCursorCurrent);
+    EnableWindow(hWndMain, FALSE);
+    WINDOW_HOST host(hWndMain);
+    run(host);
+    EnableWindow(hWndMain, TRUE);
+    DiscardQueuedInput();
+    bmfPage.bfReserved1 = nBlankFlag;
+    bLongOperation = 0;
+    PostPointerMove();
+    SetFocus(hwnd);
+}
+
+} // namespace
+
+LRESULT OnPageClick(HWND hwnd, LPARAM lParam) {
+    const PAGE_PIXELS page = CurrentPage();
+    int32_t x, y;
+    if (!lpDib || !FillStartFromClick(page, static_cast<uint32_t>(lParam), nCurrentColor, &x, &y))
+        return 0;
+    RunLongOperation(hwnd, PAGE_NOT_BLANK, [&](COLOURING_HOST& host) {
+        const int nSound = PickNewSound(RandomSource, bSoundUsed, WAVE_FILL_FIRST, WAVE_FILL_LAST);
+        FloodFill(host, page, x, y, nCurrentColor, nSound);
+    });
+    return 0;
+}
+
+LRESULT OnClearCommand(HWND hwnd) {
+    if (bmfPage.bfReserved1 != PAGE_NOT_BLANK) return 0;
+    const PAGE_PIXELS page = CurrentPage();
+    if (!lpDib || !lpDibClear) return 0;
+    RunLongOperation(hwnd, PAGE_BLANK,
+                     [&](COLOURING_HOST& host) { WipePage(host, page, lpDibClear); });
+    return 0;
+}
