@@ -1,27 +1,39 @@
-// The background music: which song, which output device, and following the activation.
+// The background music: which song, and following the application's activation.
 #pragma once
-#include <windows.h>
+#include "music/MidiMessages.h"
 
 extern const char* const MusicFileNames[1];
 
-class MIDI_MANAGER {
+class MIDI_FILENAME {
   public:
-    MIDI_MANAGER() = default;
-    MIDI_MANAGER(const MIDI_MANAGER&) = delete;
-    MIDI_MANAGER& operator=(const MIDI_MANAGER&) = delete;
-    virtual ~MIDI_MANAGER() = default;
+    virtual ~MIDI_FILENAME() = default;
 
-    void InitializeFileNames(const char* const* table, HWND hwnd);
-    void ActivateApp(int bActive, HWND hwnd);
-    void CloseMusic();
-
-    int bInitialized = 0;
+    char szPath[260] = {}; // the current directory, a backslash, the file name
+    const char* lpName = nullptr;
 };
 
-class MIDIMESSAGES {
+class MIDI_MANAGER {
   public:
-    MIDIMESSAGES() : nDeviceID(0) {}
-    int nDeviceID;
+    MIDI_MANAGER(MIDIMESSAGES& messages, MIDI_SYSTEM& system)
+        : messages(messages), system(system) {}
+    MIDI_MANAGER(const MIDI_MANAGER&) = delete;
+    MIDI_MANAGER& operator=(const MIDI_MANAGER&) = delete;
+
+    // Builds the song's path from the current directory, opens the output device if none is open
+    // and starts the song when the application is active.
+    void InitializeFileNames(const char* const* table, void* hWnd);
+    void ActivateApp(int bActive, void* hWnd);
+    void StartSong();
+    void CloseMusic();
+
+    int32_t nCurrent = 0;
+    MIDI_FILENAME aFiles[1];
+    int32_t bAppActive = 0;
+    int32_t bInitialized = 0;
+
+  private:
+    MIDIMESSAGES& messages;
+    MIDI_SYSTEM& system;
 };
 
 extern MIDI_MANAGER MidiManager;

@@ -15,6 +15,7 @@ enum : int {
 
 constexpr unsigned WM_MAKECONTROLS = 0x0400 + 1000;    // 2024: create the colouring-screen buttons
 constexpr unsigned WM_MAKESTARTBUTTON = 0x0400 + 1002; // 2026: create the intro start button
+constexpr unsigned WM_RESTARTSONG = 0x0400 + 1003;     // 2027: the song has ended, start it again
 
 // Screen states of the main window.
 enum : int {

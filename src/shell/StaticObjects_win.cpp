@@ -3,6 +3,7 @@
 // them in the reverse order after WinMain returns.
 #include "colouring/SoundPicker.h"
 #include "music/MidiManager.h"
+#include "music/WinMidiSystem.h"
 #include "screens/Fonts.h"
 #include "shell/StaticObjects.h"
 
@@ -10,6 +11,6 @@ SOUND_USED_TABLE bSoundUsed;
 FONT_SET fontsArial("arial");
 FONT_SET fontsArialBold("arial bold");
 INSTANCE_GUARD InstanceGuard;
-MIDI_MANAGER MidiManager;
-MIDIMESSAGES MidiMessages;
+MIDI_MANAGER MidiManager(MidiMessages, WinMidiSystem());
+MIDIMESSAGES MidiMessages(WinMidiSystem());
 RANDOM_SOURCE RandomSource(MultimediaTime);

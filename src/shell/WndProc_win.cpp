@@ -195,6 +195,9 @@ LRESULT CALLBACK MainWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         return CreateControls(hwnd);
     case WM_MAKESTARTBUTTON:
         return CreateStartButton(hwnd);
+    case WM_RESTARTSONG:
+        MidiMessages.RestartSong(static_cast<uint32_t>(wParam));
+        return 0;
     default:
         return DefWindowProcA(hwnd, message, wParam, lParam);
     }
