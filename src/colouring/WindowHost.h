@@ -11,12 +11,18 @@ class WINDOW_HOST final : public COLOURING_HOST {
   public:
     explicit WINDOW_HOST(HWND hwnd);
 
-    uint32_t TickCount() override { return GetTickCount(); }
+    // The tick counter in the steps Windows gives it (15.6 ms, the clock interrupt). Under Wine it
+    // moves on whenever the process talks to the server, which during a fill is every
+    // millisecond, and the animation would race through its frames and miss its looping sound.
+    uint32_t TickCount() override { return GetTickCount() & ~(TICK_STEP - 1); }
     void DrawPage() override;
     void DispatchWaitingMessage() override;
     void PlayWave(int nSound) override;
     void PlayWaveLoop(int nSound) override;
     void StopWave() override;
+
+    static constexpr uint32_t TICK_STEP =
+        16; // a power of two, so the rounding survives wrap-around
 
   private:
     HWND hwnd;
