@@ -1,0 +1,131 @@
+// The six pristine page files: their format, and that their outlines close regions a child can
+// fill: neither too few nor too many, none too small to hit, none that floods half the page, and
+// the points the drawings mark as different regions (sky and ground, body and eye) kept apart.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "asset_files.h"
+#include "pages/PageFormat.h"
+
+namespace {
+
+struct PageCase {
+    const char* file;
+    const char* drawing;
+};
+
+const PageCase kPages[] = {
+    {"ALLOSAUR.PG2", "allosaurus.svg"},    {"CERATOSA.PG2", "ceratosaurus.svg"},
+    {"COMPSOGN.PG2", "compsognathus.svg"}, {"PROTOCER.PG2", "protoceratops.svg"},
+    {"ZEPHYROS.PG2", "zephyrosaurus.svg"}, {"BUY_ME2.PG2", "title.svg"},
+};
+
+// Four-neighbour regions of paper; label -1 is outline.
+struct Regions {
+    std::vector<int> label;
+    std::vector<int> sizes;
+};
+
+Regions FindRegions(const std::vector<bool>& paper) {
+    Regions r{std::vector<int>(paper.size(), -1), {}};
+    std::vector<int> stack;
+    for (int start = 0; start < int(paper.size()); ++start) {
+        if (!paper[size_t(start)] || r.label[size_t(start)] >= 0) continue;
+        int id = int(r.sizes.size()), count = 0;
+        r.label[size_t(start)] = id;
+        stack.assign(1, start);
+        while (!stack.empty()) {
+            int p = stack.back();
+            stack.pop_back();
+            ++count;
+            int x = p % PAGE_WIDTH;
+            const int next[4] = {x > 0 ? p - 1 : -1, x < PAGE_WIDTH - 1 ? p + 1 : -1,
+                                 p - PAGE_WIDTH, p + PAGE_WIDTH};
+            for (int q : next)
+                if (q >= 0 && q < int(paper.size()) && paper[size_t(q)] && r.label[size_t(q)] < 0) {
+                    r.label[size_t(q)] = id;
+                    stack.push_back(q);
+                }
+        }
+        r.sizes.push_back(count);
+    }
+    return r;
+}
+
+struct Probe {
+    std::string name;
+    int x, y;
+};
+
+// The drawings mark their probe points as hidden circles: class "probe", an id and a centre.
+std::vector<Probe> ReadProbes(const std::string& drawing) {
+    std::ifstream file(std::string(PIGMENTIA_SOURCE_DIR) + "/art/pages/" + drawing);
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string source = text.str();
+    std::regex probe(R"re(class="probe" id="([^"]+)" cx="(\d+)" cy="(\d+)")re");
+    std::vector<Probe> probes;
+    for (std::sregex_iterator it(source.begin(), source.end(), probe), end; it != end; ++it)
+        probes.push_back({(*it)[1], std::stoi((*it)[2]), std::stoi((*it)[3])});
+    return probes;
+}
+
+TEST(AssetPages, PristinePageFormat) {
+    for (const PageCase& page : kPages) {
+        std::vector<uint8_t> b = ReadBytes(AssetPath(std::string("pages/") + page.file));
+        ASSERT_EQ(b.size(), 62u + 84u * 460u) << page.file;
+        EXPECT_EQ(b[0], 'P') << page.file;
+        EXPECT_EQ(b[1], '2') << page.file;
+        EXPECT_EQ(Le32(b, 2), b.size()) << page.file;
+        EXPECT_EQ(Le16(b, 6), 0u) << page.file << ": a pristine page is not blank";
+        EXPECT_EQ(Le32(b, 10), 62u) << page.file;
+        EXPECT_EQ(Le32(b, 14), 40u) << page.file;
+        EXPECT_EQ(Le32(b, 18), 660u) << page.file;
+        EXPECT_EQ(Le32(b, 22), 460u) << page.file;
+        EXPECT_EQ(Le16(b, 26), 1u) << page.file;
+        EXPECT_EQ(Le16(b, 28), 1u) << page.file;
+        EXPECT_EQ(Le32(b, 30), 0u) << page.file;
+        EXPECT_EQ(Le32(b, 54) & 0xffffff, 0u) << page.file << ": entry 0 is the black outline";
+        EXPECT_EQ(Le32(b, 58) & 0xffffff, 0xffffffu) << page.file << ": entry 1 is paper";
+    }
+}
+
+TEST(AssetPages, RegionsAreClosedAndFillable) {
+    for (const PageCase& page : kPages) {
+        BitmapFile bmp(AssetPath(std::string("pages/") + page.file));
+        ASSERT_EQ(bmp.width, PAGE_WIDTH) << page.file;
+        ASSERT_EQ(bmp.height, PAGE_HEIGHT) << page.file;
+        std::vector<bool> paper(size_t(PAGE_WIDTH * PAGE_HEIGHT));
+        for (int y = 0; y < PAGE_HEIGHT; ++y)
+            for (int x = 0; x < PAGE_WIDTH; ++x) {
+                size_t row = 62 + size_t(PAGE_HEIGHT - 1 - y) * 84;
+                paper[size_t(y * PAGE_WIDTH + x)] =
+                    (bmp.bytes[row + size_t(x / 8)] >> (7 - x % 8)) & 1;
+            }
+        Regions regions = FindRegions(paper);
+        EXPECT_GE(regions.sizes.size(), 40u) << page.file;
+        EXPECT_LE(regions.sizes.size(), 150u) << page.file;
+        EXPECT_GE(*std::min_element(regions.sizes.begin(), regions.sizes.end()), 40) << page.file;
+        EXPECT_LE(*std::max_element(regions.sizes.begin(), regions.sizes.end()),
+                  PAGE_WIDTH * PAGE_HEIGHT / 2)
+            << page.file;
+
+        std::vector<Probe> probes = ReadProbes(page.drawing);
+        EXPECT_GE(probes.size(), 4u) << page.drawing << " marks too few points";
+        std::vector<std::pair<int, std::string>> seen;
+        for (const Probe& p : probes) {
+            int label = regions.label[size_t(p.y * PAGE_WIDTH + p.x)];
+            EXPECT_GE(label, 0) << page.file << ": " << p.name << " lies on an outline";
+            for (auto& [other, name] : seen)
+                EXPECT_TRUE(label < 0 || label != other)
+                    << page.file << ": " << p.name << " and " << name << " are one region";
+            seen.push_back({label, p.name});
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,137 @@
+// The generated pictures the resource script embeds: every one at its size and colour depth, the
+// swatches in exactly their paint colour, the icon's three sizes and the cursor's hot spot.
+#include <gtest/gtest.h>
+
+#include "asset_files.h"
+#include "pages/ColorTable.h"
+
+namespace {
+
+struct PictureCase {
+    std::string name;
+    int width, height, bits;
+};
+
+std::vector<PictureCase> Pictures() {
+    std::vector<PictureCase> cases = {
+        {"TopBottomBorder", 800, 140, 24},
+        {"LeftRightBorder", 140, 460, 24},
+        {"DotPattern", 8, 8, 24},
+        {"DotPatternShadow", 8, 8, 24},
+        {"Titles", 140, 510, 8},
+        {"IntroBackGrd", 360, 360, 8},
+        {"IntroScr", 332, 212, 24},
+        {"CopyRight", 320, 55, 8},
+        {"AboutTextFrame", 324, 265, 8},
+        {"PrintOptions", 248, 133, 8},
+        {"EndingScrn", 800, 600, 24},
+        {"AboutUp", 208, 46, 8},
+        {"AboutDown", 208, 46, 8},
+        {"PrintOptUp", 208, 46, 8},
+        {"PrintOptDown", 208, 46, 8},
+        {"DoneBtnUp", 208, 46, 8},
+        {"DoneBtnDown", 208, 46, 8},
+        {"QuitBtnUpEnd", 96, 46, 8},
+        {"QuitBtnDnEnd", 96, 46, 8},
+        {"OKButtonUp", 96, 46, 8},
+        {"OKButtonDown", 96, 46, 8},
+        {"QuitBtn", 96, 45, 8},
+        {"QuitBtnDn", 96, 45, 8},
+        {"InfoBtn", 96, 45, 8},
+        {"InfoBtnDn", 96, 45, 8},
+        {"PrintBtn", 79, 45, 8},
+        {"PrintBtnDn", 79, 45, 8},
+        {"ClearBtn", 79, 45, 8},
+        {"ClearBtnDn", 79, 45, 8},
+        {"UpBtn", 53, 45, 8},
+        {"UpBtnDn", 53, 45, 8},
+        {"DownBtn", 53, 45, 8},
+        {"DownBtnDn", 53, 45, 8},
+    };
+    for (int id = 91; id <= 98; ++id)
+        cases.push_back({std::to_string(id), 46, 90, 8});
+    for (int id = 101; id <= 324; ++id)
+        cases.push_back({std::to_string(id), 46, 90, 8});
+    return cases;
+}
+
+TEST(AssetPictures, EveryBitmapHasItsSizeAndDepth) {
+    for (const PictureCase& c : Pictures()) {
+        BitmapFile bmp(AssetPath("bmp/" + c.name + ".bmp"));
+        ASSERT_TRUE(bmp.valid) << c.name;
+        EXPECT_EQ(bmp.bytes[0], 'B') << c.name;
+        EXPECT_EQ(bmp.bytes[1], 'M') << c.name;
+        EXPECT_EQ(bmp.width, c.width) << c.name;
+        EXPECT_EQ(bmp.height, c.height) << c.name;
+        EXPECT_EQ(bmp.bits, c.bits) << c.name;
+    }
+}
+
+TEST(AssetPictures, PressedFacesDifferFromReleasedOnes) {
+    const std::pair<const char*, const char*> pairs[] = {
+        {"QuitBtn", "QuitBtnDn"},
+        {"PrintBtn", "PrintBtnDn"},
+        {"ClearBtn", "ClearBtnDn"},
+        {"InfoBtn", "InfoBtnDn"},
+        {"UpBtn", "UpBtnDn"},
+        {"DownBtn", "DownBtnDn"},
+        {"OKButtonUp", "OKButtonDown"},
+        {"AboutUp", "AboutDown"},
+        {"PrintOptUp", "PrintOptDown"},
+        {"DoneBtnUp", "DoneBtnDown"},
+        {"QuitBtnUpEnd", "QuitBtnDnEnd"},
+    };
+    for (auto& [up, down] : pairs) {
+        BitmapFile a(AssetPath(std::string("bmp/") + up + ".bmp"));
+        BitmapFile b(AssetPath(std::string("bmp/") + down + ".bmp"));
+        ASSERT_TRUE(a.valid && b.valid) << up;
+        int differing = 0;
+        for (int y = 0; y < a.height; ++y)
+            for (int x = 0; x < a.width; ++x)
+                differing += !(a.Pixel(x, y) == b.Pixel(x, y));
+        EXPECT_GT(differing, a.width * a.height / 4) << up << " looks the same pressed";
+    }
+}
+
+TEST(AssetPictures, SwatchCentresShowTheirPaintColourInBothLooks) {
+    for (int k = 1; k <= 224; ++k) {
+        BitmapFile bmp(AssetPath("bmp/" + std::to_string(100 + k) + ".bmp"));
+        ASSERT_TRUE(bmp.valid) << k;
+        Rgb8 paint{ColorTable[k].red, ColorTable[k].green, ColorTable[k].blue};
+        EXPECT_EQ(bmp.Pixel(22, 22), paint) << "normal look of colour " << k;
+        EXPECT_EQ(bmp.Pixel(22, 45 + 22), paint) << "selected look of colour " << k;
+    }
+}
+
+// Icon directory entries: width, height, then (for a cursor) the hot spot.
+TEST(AssetPictures, IconHasThreeSizesAndCursorHotSpotIsOnTheBrushTip) {
+    std::vector<uint8_t> ico = ReadBytes(AssetPath("HUEIcon.ico"));
+    ASSERT_GE(ico.size(), 6u);
+    EXPECT_EQ(Le16(ico, 2), 1u);
+    ASSERT_EQ(Le16(ico, 4), 3u);
+    const int sizes[3] = {16, 32, 48};
+    for (int i = 0; i < 3; ++i) {
+        size_t entry = 6 + 16 * size_t(i);
+        EXPECT_EQ(ico[entry], sizes[i]);
+        EXPECT_LE(Le32(ico, entry + 12) + Le32(ico, entry + 8), ico.size());
+    }
+
+    std::vector<uint8_t> cur = ReadBytes(AssetPath("EditCursor.cur"));
+    ASSERT_GE(cur.size(), 22u);
+    EXPECT_EQ(Le16(cur, 2), 2u);
+    ASSERT_EQ(Le16(cur, 4), 1u);
+    EXPECT_EQ(cur[6], 32);
+    EXPECT_EQ(cur[7], 32);
+    int hotX = int(Le16(cur, 10)), hotY = int(Le16(cur, 12));
+    ASSERT_LT(hotX, 32);
+    ASSERT_LT(hotY, 32);
+    // The hot spot must be a drawn pixel: its bit in the AND mask (after the 32-bit image) is
+    // clear.
+    size_t image = Le32(cur, 18), mask = image + 40 + 32 * 32 * 4;
+    size_t maskRow = mask + size_t(31 - hotY) * 4;
+    ASSERT_LT(maskRow + 4, cur.size() + 1);
+    EXPECT_EQ((cur[maskRow + size_t(hotX / 8)] >> (7 - hotX % 8)) & 1, 0)
+        << "hot spot off the brush";
+}
+
+} // namespace
