@@ -12,13 +12,17 @@ class REPLACEMENT_FILE : public PAGE_SINK {
     REPLACEMENT_FILE(const REPLACEMENT_FILE&) = delete;
     REPLACEMENT_FILE& operator=(const REPLACEMENT_FILE&) = delete;
 
-    int Begin(); // creates the temporary file
-    int Write(const void* data, uint32_t bytes) override;
+    int Begin();                                       // creates the temporary file
+    int Write(const void* data, uint32_t bytes) final; // any failure fails the Commit too
     // Flushes and closes the temporary file and moves it over the target. 0 when any step
     // failed; the target then keeps what it held and the temporary file is gone.
     int Commit();
 
     const char* TempPath() const { return szTemp; }
+
+  protected:
+    // One write of the system; a test puts a full disk here.
+    virtual BOOL WriteChunk(const void* data, DWORD bytes, DWORD* pWritten);
 
   private:
     void Discard();

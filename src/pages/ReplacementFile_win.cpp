@@ -23,6 +23,10 @@ REPLACEMENT_FILE::~REPLACEMENT_FILE() {
 }
 
 int REPLACEMENT_FILE::Begin() {
+    // A read-only file is one someone meant to keep as it is. Windows refuses to move a file over
+    // it, but Wine does not, so it is checked here.
+    const DWORD dwTarget = GetFileAttributesA(szTarget);
+    if (dwTarget != INVALID_FILE_ATTRIBUTES && (dwTarget & FILE_ATTRIBUTE_READONLY)) bFailed = true;
     if (bFailed) return 0;
     hFile = CreateFileA(szTemp, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
                         nullptr);
@@ -35,7 +39,7 @@ int REPLACEMENT_FILE::Write(const void* data, uint32_t bytes) {
     const char* next = static_cast<const char*>(data);
     while (!bFailed && bytes > 0) {
         DWORD written = 0;
-        if (!WriteFile(hFile, next, bytes, &written, nullptr) || written == 0) bFailed = true;
+        if (!WriteChunk(next, bytes, &written) || written == 0) bFailed = true;
         next += written;
         bytes -= written;
     }
@@ -57,6 +61,10 @@ int REPLACEMENT_FILE::Commit() {
         }
     }
     return 0;
+}
+
+BOOL REPLACEMENT_FILE::WriteChunk(const void* data, DWORD bytes, DWORD* pWritten) {
+    return WriteFile(hFile, data, bytes, pWritten, nullptr);
 }
 
 void REPLACEMENT_FILE::Discard() {

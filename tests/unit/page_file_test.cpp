@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -235,6 +237,26 @@ TEST_F(PageStoreTest, OnlyAColouredPageIsWrittenAndItsOffsetsDescribeTheFileWrit
     MEMORY_SOURCE reread(saved.bytes);
     ASSERT_EQ(LoadPageFrom(reread), 1);
     EXPECT_EQ(lpDib[0], 1);
+}
+
+TEST_F(PageStoreTest, EveryPageOfTheBookLoadsWithOutlinesAndPaperOnly) {
+    for (const char* name : {"ALLOSAUR.PG2", "CERATOSA.PG2", "COMPSOGN.PG2", "PROTOCER.PG2",
+                             "ZEPHYROS.PG2", "BUY_ME2.PG2"}) {
+        const std::string path = std::string(PIGMENTIA_ASSET_DIR) + "/pages/" + name;
+        FILE* f = std::fopen(path.c_str(), "rb");
+        ASSERT_NE(f, nullptr) << path;
+        std::vector<uint8_t> bytes(400000);
+        bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
+        std::fclose(f);
+        MEMORY_SOURCE source(bytes);
+        ASSERT_EQ(LoadPageFrom(source), 1) << name;
+        size_t outline = 0, paper = 0, other = 0;
+        for (uint32_t i = 0; i < PAGE_PIXEL_BYTES; ++i)
+            ++(lpDib[i] == COLOR_OUTLINE ? outline : lpDib[i] == COLOR_PAPER ? paper : other);
+        EXPECT_EQ(other, 0u) << name;
+        EXPECT_GT(outline, 0u) << name;
+        EXPECT_GT(paper, outline) << name;
+    }
 }
 
 TEST(ExpandBits, MostSignificantBitFirstSetBitsArePaper) {

@@ -1,0 +1,205 @@
+#include "pages/PageStore.h"
+#include "pages/ReplacementFile.h"
+#include "shell/App.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<char> ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<char>(std::istreambuf_iterator<char>(in), {});
+}
+
+// A folder of its own holding one page file that has been loaded into the store.
+class PageFileTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        hInst = GetModuleHandleA(nullptr);
+        char temp[MAX_PATH];
+        GetTempPathA(MAX_PATH, temp);
+        folder = std::string(temp) + "pigmentia-pages-" + std::to_string(GetCurrentProcessId());
+        CreateDirectoryA(folder.c_str(), nullptr);
+        page = folder + "\\PROTOCER.PG2";
+        const std::string pristine = std::string(PIGMENTIA_ASSET_DIR) + "/pages/PROTOCER.PG2";
+        ASSERT_TRUE(CopyFileA(pristine.c_str(), page.c_str(), FALSE)) << pristine;
+        ASSERT_TRUE(AllocPageBuffers());
+        BuildPalette();
+        ASSERT_EQ(LoadPage(page.c_str()), 1);
+    }
+    void TearDown() override {
+        SetFileAttributesA(page.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileA(page.c_str());
+        RemoveDirectoryA(folder.c_str()); // fails, and so fails the test, if a file was left
+        EXPECT_EQ(GetFileAttributesA(folder.c_str()), INVALID_FILE_ATTRIBUTES) << "left behind";
+        GmemFree(lpDib);
+        GmemFree(lpDibClear);
+        GmemFree(lpDibPrint);
+        lpDib = lpDibClear = lpDibPrint = nullptr;
+    }
+
+    std::string folder, page;
+};
+
+TEST_F(PageFileTest, SavedPageIsTheEightBitFileAndLoadsBackTheSame) {
+    lpDib[100] = 42;
+    ASSERT_EQ(SavePage(page.c_str()), 1);
+    const std::vector<char> saved = ReadAll(page);
+    ASSERT_EQ(saved.size(), 304678u);
+    const std::vector<uint8_t> pixels(lpDib, lpDib + PAGE_PIXEL_BYTES);
+    lpDib[100] = 0;
+    ASSERT_EQ(LoadPage(page.c_str()), 1);
+    EXPECT_EQ(+bmiPage.bmiHeader.biBitCount, 8);
+    EXPECT_EQ(std::vector<uint8_t>(lpDib, lpDib + PAGE_PIXEL_BYTES), pixels);
+}
+
+// Fails one write of the page half-way, as a full disk would.
+class FAILING_FILE : public REPLACEMENT_FILE {
+  public:
+    FAILING_FILE(const char* path, int nFailingWrite)
+        : REPLACEMENT_FILE(path), nLeft(nFailingWrite) {}
+
+  protected:
+    BOOL WriteChunk(const void* data, DWORD bytes, DWORD* pWritten) override {
+        if (--nLeft != 0) return REPLACEMENT_FILE::WriteChunk(data, bytes, pWritten);
+        REPLACEMENT_FILE::WriteChunk(data, bytes / 2, pWritten);
+        SetLastError(ERROR_DISK_FULL);
+        return FALSE;
+    }
+
+  private:
+    int nLeft;
+};
+
+TEST_F(PageFileTest, SaveThatFailsPartWayLeavesTheOldFileAndNoTemporaryFile) {
+    const std::vector<char> before = ReadAll(page);
+    lpDib[100] = 42;
+    for (int nFailingWrite = 1; nFailingWrite <= 3; ++nFailingWrite) {
+        {
+            FAILING_FILE file(page.c_str(), nFailingWrite);
+            ASSERT_TRUE(file.Begin());
+            EXPECT_EQ(WritePageFile(file, bmfPage, bmiPage, lpDib), 0) << nFailingWrite;
+            EXPECT_EQ(file.Commit(), 0) << nFailingWrite;
+        }
+        EXPECT_EQ(ReadAll(page), before) << nFailingWrite;
+    }
+
+    SetFileAttributesA(page.c_str(), FILE_ATTRIBUTE_READONLY);
+    EXPECT_EQ(SavePage(page.c_str()), 0) << "read-only page file";
+    EXPECT_EQ(ReadAll(page), before);
+    SetFileAttributesA(page.c_str(), FILE_ATTRIBUTE_NORMAL);
+
+    const std::string elsewhere = folder + "\\missing\\PROTOCER.PG2";
+    EXPECT_EQ(SavePage(elsewhere.c_str()), 0) << "no such folder";
+
+    bmfPage.bfType = 0; // a store that holds no page must never replace one
+    EXPECT_EQ(SavePage(page.c_str()), 0) << "no page in the store";
+    EXPECT_EQ(ReadAll(page), before);
+}
+
+// Answers the next message box of this thread with OK and tells what it said.
+struct BOX_SEEN {
+    std::string text, caption;
+    bool bIcon = false;
+};
+
+BOOL CALLBACK ReadBoxControl(HWND hwnd, LPARAM lParam) {
+    BOX_SEEN& seen = *reinterpret_cast<BOX_SEEN*>(lParam);
+    char cls[32] = "", text[600] = "";
+    GetClassNameA(hwnd, cls, sizeof cls);
+    if (lstrcmpiA(cls, "Static") != 0 || !IsWindowVisible(hwnd)) return TRUE;
+    if ((GetWindowLongA(hwnd, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
+        seen.bIcon = SendMessageA(hwnd, STM_GETICON, 0, 0) != 0;
+    } else if (GetWindowTextA(hwnd, text, sizeof text) > 0) {
+        seen.text = text;
+    }
+    return TRUE;
+}
+
+DWORD WINAPI AnswerBox(void* pSeen) {
+    BOX_SEEN& seen = *static_cast<BOX_SEEN*>(pSeen);
+    for (int i = 0; i < 500; ++i, Sleep(10)) {
+        HWND box = FindWindowA("#32770", nullptr);
+        if (!box || !IsWindowVisible(box)) continue;
+        char caption[100] = "";
+        GetWindowTextA(box, caption, sizeof caption);
+        seen.caption = caption;
+        EnumChildWindows(box, ReadBoxControl, reinterpret_cast<LPARAM>(&seen));
+        PostMessageA(box, WM_COMMAND, IDOK, 0);
+        return 0;
+    }
+    return 1;
+}
+
+BOX_SEEN LoadAnsweringTheBox(const std::string& path, int* pLoaded) {
+    BOX_SEEN seen;
+    HANDLE hThread = CreateThread(nullptr, 0, AnswerBox, &seen, 0, nullptr);
+    *pLoaded = LoadPage(path.c_str());
+    WaitForSingleObject(hThread, INFINITE);
+    CloseHandle(hThread);
+    return seen;
+}
+
+TEST_F(PageFileTest, PageThatCannotBeLoadedIsReportedAndTheStoreKeepsItsPage) {
+    lpDib[100] = 42;
+    const std::vector<uint8_t> pixels(lpDib, lpDib + PAGE_PIXEL_BYTES);
+    const PAGE_FILE_HEADER bmf = bmfPage;
+    const PAGE_INFO bmi = bmiPage;
+
+    std::vector<char> bytes = ReadAll(page);
+    bytes.resize(bytes.size() - 1);
+    {
+        std::ofstream out(page, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    const std::string missing = folder + "\\NOPAGE.PG2";
+    struct Case {
+        std::string path, text;
+        bool bIcon;
+    } cases[] = {
+        {page, "This is not a Pigmentia page.", false},
+        {missing, "The file " + missing + " is missing.", true},
+    };
+    for (const Case& c : cases) {
+        int loaded = -1;
+        const BOX_SEEN seen = LoadAnsweringTheBox(c.path, &loaded);
+        EXPECT_EQ(loaded, 0) << c.path;
+        EXPECT_EQ(seen.text, c.text);
+        EXPECT_EQ(seen.caption, "Pigmentia");
+        EXPECT_EQ(seen.bIcon, c.bIcon) << c.text;
+        EXPECT_EQ(std::vector<uint8_t>(lpDib, lpDib + PAGE_PIXEL_BYTES), pixels) << c.path;
+        EXPECT_EQ(memcmp(&bmf, &bmfPage, sizeof bmf), 0) << c.path;
+        EXPECT_EQ(memcmp(&bmi, &bmiPage, sizeof bmi), 0) << c.path;
+    }
+}
+
+int nHandlerCalls;
+int RetryOnce(uint32_t) {
+    // An allocation that fails inside the handler must not ask the handler again.
+    EXPECT_EQ(GmemAlloc(0xFFFFFF00u), nullptr);
+    return ++nHandlerCalls == 1;
+}
+
+TEST(Gmem, FailedAllocationAsksTheHandlerUntilItGivesUp) {
+    nHandlerCalls = 0;
+    GMEM_FAIL_HANDLER previous = GmemSetFailHandler(RetryOnce);
+    EXPECT_EQ(GmemAlloc(0xFFFFFF00u), nullptr);
+    EXPECT_EQ(nHandlerCalls, 2);
+    EXPECT_EQ(GmemSetFailHandler(previous), RetryOnce);
+
+    uint8_t* block = static_cast<uint8_t*>(GmemAlloc(PRINT_BUFFER_BYTES));
+    ASSERT_NE(block, nullptr);
+    size_t nonZero = 0;
+    for (uint32_t i = 0; i < PRINT_BUFFER_BYTES; ++i)
+        nonZero += block[i] != 0;
+    EXPECT_EQ(nonZero, 0u) << "blocks are zero-filled";
+    GmemFree(block);
+    GmemFree(nullptr);
+}
+
+} // namespace
