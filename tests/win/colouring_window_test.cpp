@@ -1,0 +1,153 @@
+// Clicks and Clear on the real main window under Wine: the fill and the wipe reach the page, and
+// input that arrives while they run has no effect once they end.
+#include "colouring/PagePixels.h"
+#include "controls/ColorSelection.h"
+#include "pages/PageStore.h"
+#include "shell/App.h"
+#include "shell/CommandIds.h"
+#include "shell/InputRules.h"
+#include "sound/Waves.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstring>
+
+namespace {
+
+constexpr int FILL = 7, PAINTED = 9;
+
+// The main window, hidden so that no paint runs, on a page split by a three-pixel outline at
+// x = 300..302: left of it region A, right of it region B.
+class ColouringWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        hInst = GetModuleHandleA(nullptr);
+        RegisterMainClass(hInst);
+        hWndMain = CreateWindowExA(0, MAIN_CLASS_NAME, "", WS_POPUP, 0, 0, 800, 600, nullptr,
+                                   nullptr, hInst, nullptr);
+        ASSERT_NE(hWndMain, nullptr);
+        ASSERT_TRUE(AllocPageBuffers());
+        bmiPage.bmiHeader.biWidth = PAGE_WIDTH;
+        bmiPage.bmiHeader.biHeight = PAGE_HEIGHT;
+        for (int y = 0; y < PAGE_HEIGHT; ++y)
+            for (int x = 0; x < PAGE_WIDTH; ++x)
+                Page().At(x, y) = x >= 300 && x < 303 ? COLOR_OUTLINE : COLOR_PAPER;
+        nScreenState = SCREEN_COLOURING;
+        nCurrentColor = FILL;
+        bmfPage.bfReserved1 = 1;
+        Pump();
+    }
+    void TearDown() override {
+        nScreenState = SCREEN_INTRO_PENDING;
+        DestroyWindow(hWndMain); // WM_DESTROY frees the page buffers and posts the quit
+        hWndMain = nullptr;
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        }
+    }
+
+    static PAGE_PIXELS Page() { return {lpDib, PAGE_WIDTH, PAGE_HEIGHT}; }
+    static void Pump() {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageA(&msg);
+    }
+    static LPARAM At(int x, int y) { return MAKELPARAM(x, y); }
+    // How many pixels of the region x0..x1 have colour c.
+    static int Count(int x0, int x1, int c) {
+        int n = 0;
+        for (int y = 0; y < PAGE_HEIGHT; ++y)
+            for (int x = x0; x <= x1; ++x)
+                n += Page().At(x, y) == c;
+        return n;
+    }
+};
+
+TEST_F(ColouringWindowTest, AClickFillsItsRegionAndClicksAndClearGivenDuringTheFillDoNothing) {
+    // On the outline and off the page: nothing at all happens.
+    hCursorCurrent = hCursorArrow;
+    for (LPARAM point : {At(371, 200), At(69, 200), At(730, 200), At(200, 530)})
+        SendMessageA(hWndMain, WM_LBUTTONDOWN, MK_LBUTTON, point);
+    EXPECT_EQ(Count(0, 659, COLOR_PAPER), PAGE_PIXEL_BYTES - 3 * PAGE_HEIGHT);
+    EXPECT_EQ(bmfPage.bfReserved1, 1);
+    EXPECT_EQ(hCursorCurrent, hCursorArrow);
+
+    // Waiting before the fill starts, so the fill's own message pump takes them.
+    PostMessageA(hWndMain, WM_LBUTTONDOWN, MK_LBUTTON, At(600, 300));
+    PostMessageA(hWndMain, WM_COMMAND, IDC_CLEAR, 0);
+    SendMessageA(hWndMain, WM_LBUTTONDOWN, MK_LBUTTON, At(100, 200));
+
+    EXPECT_EQ(Count(0, 299, FILL), 300 * PAGE_HEIGHT);
+    EXPECT_EQ(Count(300, 302, COLOR_OUTLINE), 3 * PAGE_HEIGHT);
+    EXPECT_EQ(bmfPage.bfReserved1, 0) << "a filled page is no longer blank";
+    EXPECT_EQ(bLongOperation, 0);
+    EXPECT_TRUE(IsWindowEnabled(hWndMain));
+    MSG msg;
+    EXPECT_FALSE(PeekMessageA(&msg, hWndMain, WM_COMMAND, WM_COMMAND, PM_NOREMOVE))
+        << "the Clear was taken during the fill";
+    ASSERT_TRUE(PeekMessageA(&msg, hWndMain, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_NOREMOVE))
+        << "a mouse move lets the window choose its cursor again";
+    POINT pt;
+    GetCursorPos(&pt);
+    EXPECT_EQ(msg.lParam, At(pt.x, pt.y));
+
+    Pump();
+    EXPECT_EQ(Count(303, 659, COLOR_PAPER), 357 * PAGE_HEIGHT) << "the click during the fill";
+    EXPECT_EQ(Count(0, 299, FILL), 300 * PAGE_HEIGHT) << "the Clear during the fill";
+    EXPECT_EQ(hCursorCurrent, IsOverPage(pt.x, pt.y) ? hCursorEdit : hCursorArrow);
+}
+
+TEST_F(ColouringWindowTest, ClearWipesToPaperOnceAndDoesNothingOnABlankPage) {
+    for (int y = 0; y < PAGE_HEIGHT; ++y)
+        for (int x = 0; x < PAGE_WIDTH; ++x)
+            if (Page().At(x, y) != COLOR_OUTLINE) Page().At(x, y) = PAINTED;
+    bmfPage.bfReserved1 = 0;
+    SendMessageA(hWndMain, WM_COMMAND, IDC_CLEAR, 0);
+    EXPECT_EQ(Count(0, 659, COLOR_PAPER), PAGE_PIXEL_BYTES - 3 * PAGE_HEIGHT);
+    EXPECT_EQ(Count(300, 302, COLOR_OUTLINE), 3 * PAGE_HEIGHT);
+    EXPECT_EQ(bmfPage.bfReserved1, 1);
+    Pump();
+
+    Page().At(10, 10) = PAINTED;
+    hCursorCurrent = hCursorArrow;
+    SendMessageA(hWndMain, WM_COMMAND, IDC_CLEAR, 0);
+    EXPECT_EQ(Page().At(10, 10), PAINTED) << "a blank page is not wiped again";
+    EXPECT_EQ(hCursorCurrent, hCursorArrow);
+    MSG msg;
+    EXPECT_FALSE(PeekMessageA(&msg, hWndMain, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_NOREMOVE));
+}
+
+// Little-endian fields of a RIFF WAVE image whose "fmt " chunk comes first.
+uint32_t Field(const void* p, int offset, int bytes) {
+    uint32_t v = 0;
+    std::memcpy(&v, static_cast<const char*>(p) + offset, bytes);
+    return v;
+}
+
+TEST(Waves, AllThirtyEightSoundsAreLoadedInTheirFormats) {
+    LoadWaves(GetModuleHandleA(nullptr));
+    for (int n = 1; n <= WAVE_COUNT; ++n) {
+        const void* p = lpWaveData[n];
+        ASSERT_NE(p, nullptr) << n;
+        ASSERT_EQ(std::memcmp(p, "RIFF", 4), 0) << n;
+        ASSERT_EQ(std::memcmp(static_cast<const char*>(p) + 8, "WAVEfmt ", 8), 0) << n;
+        EXPECT_EQ(Field(p, 20, 2), 1u) << n << ": PCM";
+        EXPECT_EQ(Field(p, 22, 2), 1u) << n << ": mono";
+        EXPECT_EQ(Field(p, 24, 4), 22050u) << n;
+        const uint32_t bits = Field(p, 34, 2);
+        EXPECT_EQ(bits, n >= 5 && n <= 34 ? 8u : 16u) << n;
+        // The data chunk follows the 16-byte format chunk.
+        ASSERT_EQ(std::memcmp(static_cast<const char*>(p) + 36, "data", 4), 0) << n;
+        const uint32_t samples = Field(p, 40, 4) / (bits / 8);
+        if (n <= WAVE_FILL_LAST) {
+            EXPECT_GE(samples, 22050u * 42 / 100) << n;
+            EXPECT_LE(samples, 22050u * 47 / 100) << n;
+        } else {
+            const uint32_t expected[] = {1095, 1072, 9020, 2307};
+            EXPECT_EQ(samples, expected[n - WAVE_FILL_LOOP]) << n;
+        }
+    }
+}
+
+} // namespace
