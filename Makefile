@@ -3,6 +3,7 @@ BUILD ?= build
 JOBS  ?= $(shell nproc)
 HOST   = $(BUILD)/host
 WIN    = $(BUILD)/win
+FUZZ   = $(BUILD)/fuzz
 GAME   = $(BUILD)/game
 PLAYER_DIR ?= $(or $(XDG_DATA_HOME),$(HOME)/.local/share)/pigmentia
 
@@ -36,9 +37,14 @@ test: build
 run: build
 	@tools/run-game $(GAME) "$(PLAYER_DIR)" $(WIN)/wineprefix
 
-fuzz: setup $(HOST)/CMakeCache.txt
-	cmake --build $(HOST) -j $(JOBS) --target fuzz-midi
-	tools/run-fuzz $(HOST)
+# libFuzzer needs clang: a tree of its own, every source instrumented for coverage.
+$(FUZZ)/CMakeCache.txt:
+	cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+	  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link
+
+fuzz: setup $(FUZZ)/CMakeCache.txt
+	cmake --build $(FUZZ) -j $(JOBS) --target fuzz-midi
+	tools/run-fuzz $(FUZZ) $(wildcard $(HOST)/assets/tinto2.mid)
 
 bench: build
 	tools/run-bench $(HOST) $(WIN)
