@@ -1,5 +1,12 @@
 #include "music/MidiSequencer.h"
 
+// The rate and the countdowns must round exactly as double and float do. The 32-bit x87 unit
+// keeps intermediates in 80 bits and gcc does not round them back in C++, so on i686 this file's
+// arithmetic goes through SSE2, which rounds every operation to its type.
+#if defined(__i386__) && defined(__GNUC__) && !defined(__clang__)
+#pragma GCC target("sse2", "fpmath=sse")
+#endif
+
 double TicksPerPeriod(const MIDI_FILE* song) {
     return static_cast<double>(song->fSpeed) * 1000 * static_cast<int32_t>(song->uPeriod) *
            static_cast<int32_t>(song->nDivision) / song->dwTempo;

@@ -162,6 +162,15 @@ TEST_F(MusicManager, StartUpOpensTheChosenDeviceAndStartsTheSongOnce) {
     EXPECT_EQ(messages.objFile.nTracks, 1);
 }
 
+TEST_F(MusicManager, InactiveAtStartUpTheFirstActivationStartsTheSong) {
+    manager.InitializeFileNames(MusicFileNames, &window);
+    manager.bInitialized = 1;
+    EXPECT_EQ(system.calls, DeviceOpening(-1)) << "the device opens, the song waits";
+    system.calls.clear();
+    manager.ActivateApp(1, &window);
+    EXPECT_EQ(system.calls, (std::vector<std::string>{"begin period", "timer 1"}));
+}
+
 TEST_F(MusicManager, SecondActivationStartsTheSongAgainFromItsBeginning) {
     StartUp();
     NO_SINK sink;
