@@ -9,21 +9,26 @@ env_file=$build/wine-env
 
 case $cmd in
 start)
+  # A server or display left over from an interrupted run would stand in the way.
+  "$0" stop "$build"
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    DISPLAY= wineboot -i >/dev/null 2>&1 || true
+    DISPLAY= wineboot -i </dev/null >/dev/null 2>&1 || true
     wineserver -w
   fi
   : >"$build/xvfb.display"
-  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$build/xvfb.display" >/dev/null 2>&1 &
+  # Daemons must not hold the test's output open, or ctest waits for them to end.
+  setsid Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$build/xvfb.display" \
+    </dev/null >/dev/null 2>&1 &
   echo $! >"$build/xvfb.pid"
   for _ in $(seq 100); do [ -s "$build/xvfb.display" ] && break; sleep 0.05; done
   display=:$(cat "$build/xvfb.display")
   printf 'export WINEPREFIX=%q WINEDEBUG=-all WINEDLLOVERRIDES=%q DISPLAY=%q\n' \
     "$WINEPREFIX" "$WINEDLLOVERRIDES" "$display" >"$env_file"
-  DISPLAY=$display wineserver -p
+  DISPLAY=$display setsid wineserver -p </dev/null >/dev/null 2>&1
   ;;
 stop)
   wineserver -k 2>/dev/null || true
+  wineserver -w 2>/dev/null || true
   [ -f "$build/xvfb.pid" ] && kill "$(cat "$build/xvfb.pid")" 2>/dev/null || true
   rm -f "$build/xvfb.pid" "$env_file"
   ;;

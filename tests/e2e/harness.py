@@ -171,9 +171,18 @@ class Game:
 
     # -- what is on the screen ------------------------------------------------------------------
 
+    def wintool(self, *args):
+        """Runs the window helper in the program's Wine session and returns what it printed.
+        Its output goes through a file: Wine's own background processes inherit a pipe and would
+        keep it open long after the helper has ended."""
+        with tempfile.TemporaryFile(dir=self.tmp) as out:
+            subprocess.run(["wine", str(WINTOOL), *map(str, args)], env=self.env, stdout=out,
+                           stderr=subprocess.DEVNULL, timeout=60)
+            out.seek(0)
+            return out.read().decode(errors="replace")
+
     def windows(self):
-        out = subprocess.run(["wine", str(WINTOOL), "list"], env=self.env, capture_output=True,
-                             text=True, timeout=30).stdout
+        out = self.wintool("list")
         return [Window(line.split("\t")) for line in out.splitlines() if line.count("\t") >= 10]
 
     def main_window(self):
@@ -187,12 +196,12 @@ class Game:
         return [w for w in self.windows() if w.cls == "#32770" and w.visible]
 
     def display_mode(self):
-        return subprocess.run(["wine", str(WINTOOL), "mode"], env=self.env, capture_output=True,
-                              text=True, timeout=30).stdout.strip()
+        return self.wintool("mode").strip()
 
     def screenshot(self, name=None):
-        data = subprocess.run(["import", "-display", self.display, "-window", "root", "ppm:-"],
-                              capture_output=True, check=True, timeout=30).stdout
+        # 8 bits a channel: without -depth, import writes 16-bit samples on a 24-bit display.
+        data = subprocess.run(["import", "-display", self.display, "-window", "root", "-depth",
+                               "8", "ppm:-"], capture_output=True, check=True, timeout=30).stdout
         shot = _parse_ppm(data)
         if name:
             shot.save(ARTIFACTS / self.test_name / f"{name}.png")
@@ -230,8 +239,7 @@ class Game:
         self.xdotool("mousemove", "--sync", x, y, "click", button)
 
     def post(self, hwnd, message, wparam=0, lparam=0):
-        subprocess.run(["wine", str(WINTOOL), "post", str(hwnd), str(message), str(wparam),
-                        str(lparam)], env=self.env, check=True, timeout=30)
+        self.wintool("post", hwnd, message, wparam, lparam)
 
     # -- the intro ------------------------------------------------------------------------------
 
@@ -251,8 +259,7 @@ class Game:
         main = self.main_window()
         if not main:
             return []
-        out = subprocess.run(["wine", str(WINTOOL), "children", str(main.hwnd)], env=self.env,
-                             capture_output=True, text=True, timeout=30).stdout
+        out = self.wintool("children", main.hwnd)
         buttons = []
         for line in out.splitlines():
             f = line.split("\t")

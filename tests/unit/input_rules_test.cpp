@@ -8,9 +8,8 @@ TEST(InputRules, LettersActOnlyOnTheColouringScreenInEitherCase) {
         unsigned ch;
         int slot, command;
         bool extraWait;
-    } cases[] = {{'Q', 1, IDC_QUIT, true},   {'q', 1, IDC_QUIT, true},
-                 {'P', 2, IDC_PRINT, false}, {'p', 2, IDC_PRINT, false},
-                 {'C', 3, IDC_CLEAR, false}, {'c', 3, IDC_CLEAR, false},
+    } cases[] = {{'Q', 1, IDC_QUIT, true},   {'q', 1, IDC_QUIT, true},   {'P', 2, IDC_PRINT, false},
+                 {'p', 2, IDC_PRINT, false}, {'C', 3, IDC_CLEAR, false}, {'c', 3, IDC_CLEAR, false},
                  {'I', 4, IDC_INFO, false},  {'i', 4, IDC_INFO, false}};
     for (const Case& c : cases) {
         SHORTCUT s{};
@@ -22,7 +21,8 @@ TEST(InputRules, LettersActOnlyOnTheColouringScreenInEitherCase) {
             EXPECT_FALSE(ShortcutForChar(c.ch, state, &s)) << char(c.ch) << " state " << state;
     }
     SHORTCUT s{};
-    for (unsigned ch : {'x', 'Z', ' ', '\r', '1'}) EXPECT_FALSE(ShortcutForChar(ch, 0, &s));
+    for (unsigned ch : {'x', 'Z', ' ', '\r', '1'})
+        EXPECT_FALSE(ShortcutForChar(ch, 0, &s));
 }
 
 TEST(InputRules, EnterAndSpaceOnlyOnTheIntroPageKeysOnlyOnTheColouringScreen) {
@@ -30,8 +30,8 @@ TEST(InputRules, EnterAndSpaceOnlyOnTheIntroPageKeysOnlyOnTheColouringScreen) {
         unsigned key;
         bool intro;
         int slot, command;
-    } cases[] = {{KEY_RETURN, true, 0, IDC_START}, {KEY_SPACE, true, 0, IDC_START},
-                 {KEY_PRIOR, false, 5, IDC_PAGEUP}, {KEY_UP, false, 5, IDC_PAGEUP},
+    } cases[] = {{KEY_RETURN, true, 0, IDC_START},   {KEY_SPACE, true, 0, IDC_START},
+                 {KEY_PRIOR, false, 5, IDC_PAGEUP},  {KEY_UP, false, 5, IDC_PAGEUP},
                  {KEY_NEXT, false, 6, IDC_PAGEDOWN}, {KEY_DOWN, false, 6, IDC_PAGEDOWN}};
     for (const Case& c : cases) {
         SHORTCUT s{};
@@ -52,8 +52,9 @@ TEST(InputRules, EditCursorExactlyOverThePage) {
     struct Case {
         unsigned x, y;
         bool over;
-    } cases[] = {{70, 300, true},  {69, 300, false}, {729, 300, true}, {730, 300, false},
-                 {300, 70, true},  {300, 69, false}, {300, 529, true}, {300, 530, false},
-                 {70, 70, true},   {729, 529, true}, {0, 0, false},    {65535, 65535, false}};
-    for (const Case& c : cases) EXPECT_EQ(IsOverPage(c.x, c.y), c.over) << c.x << "," << c.y;
+    } cases[] = {{70, 300, true}, {69, 300, false}, {729, 300, true}, {730, 300, false},
+                 {300, 70, true}, {300, 69, false}, {300, 529, true}, {300, 530, false},
+                 {70, 70, true},  {729, 529, true}, {0, 0, false},    {65535, 65535, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(IsOverPage(c.x, c.y), c.over) << c.x << "," << c.y;
 }
