@@ -1,5 +1,12 @@
-// Printing the current page.
+// Printing the current page on one sheet, in the layout the printing options chose.
 #pragma once
 #include <windows.h>
 
-void PrintPage(HWND hwnd);
+// The whole job: printer dialog, rendering, spooling. hWnd is the main window.
+void PrintPage(HWND hWnd);
+
+// The system's print dialog on the default printer; the printer's DC, or null when cancelled.
+HDC ChoosePrinter(HWND hWndOwner);
+
+// Keeps the window painting while the job spools; it never asks to abort.
+BOOL CALLBACK PrintAbortProc(HDC hdc, int error);

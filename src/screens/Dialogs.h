@@ -1,14 +1,33 @@
-// The four dialogs, built in memory from tables, and the start command.
+// The four dialogs: built in memory from their tables, run modally, and their procedures.
 #pragma once
 #include <windows.h>
 
-enum : int { DLG_OPTIONS = 0, DLG_PRINTOPTIONS = 1, DLG_ABOUT = 2, DLG_ENDING = 3 };
+#include "screens/DialogIds.h"
+#include "screens/DialogTables.h"
 
-INT_PTR RunDialog(HWND hwndParent, int index, DLGPROC dlgProc, LPARAM lParam);
-void InitControlDefLists();
+// A fixed, zero-filled global block holding the dialog's template, or null.
+HGLOBAL BuildDialogTemplate(int index);
+
+// Runs the dialog modally; returns its EndDialog value, or 0 when it could not be built (the
+// "Insufficient memory." box has then been shown).
+INT_PTR RunDialog(HWND hWndParent, int index, DLGPROC dlgProc, LPARAM lParam);
+
+// Centres the dialog on the 800x600 screen, dy lower; with index 0 or more also gives every
+// control of that dialog's list the bold 10-point font.
+void CenterDialog(HWND hDlg, int index, int dy);
+
+// Black text with no background, so texts and radio buttons show the dialog's picture.
+HBRUSH SetDialogColors(HDC hdc);
 
 INT_PTR CALLBACK OptionsDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK AboutDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK PrintOptionsDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK EndingDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
 
+// The print layout (PRINT_DEFAULT, PRINT_ALTERNATE1, PRINT_ALTERNATE2 of print/PrintGeometry.h),
+// kept between runs in "printer.dta".
 extern int nPrintLayout;
-LRESULT OnStartCommand(HWND hwnd);
+void SavePrintLayout();
+
+// The intro screen's start button: loads the print layout and leaves the intro.
+LRESULT OnStartCommand(HWND hWnd);

@@ -1,20 +1,209 @@
-// Placeholder dialogs: none is shown yet; the start command leaves the intro.
+// The procedures of the four dialogs. Each dialog is a borderless picture: it paints its
+// background bitmaps itself, draws its buttons from up and down faces, and its texts and radio
+// buttons draw over the picture without a background.
+#include "screens/BitmapDraw.h"
 #include "screens/Dialogs.h"
+#include "screens/Fonts.h"
 #include "shell/App.h"
-#include "shell/CommandIds.h"
 
-int nPrintLayout = 0;
+namespace {
 
-INT_PTR RunDialog(HWND, int, DLGPROC, LPARAM) { return 0; }
-void InitControlDefLists() {}
-INT_PTR CALLBACK OptionsDlgProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
-INT_PTR CALLBACK EndingDlgProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
+struct PICTURE {
+    const char* name;
+    int x, y;
+};
 
-LRESULT OnStartCommand(HWND hwnd) {
-    nPrintLayout = 0;
-    EnableWindow(hwnd, FALSE);
-    bModalActive = 0;
-    nScreenState = SCREEN_LEAVING_INTRO;
-    InvalidateRect(hwnd, nullptr, FALSE);
-    return 0;
+const PICTURE OptionsPictures[] = {{"IntroBackGrd", 0, 0}};
+const PICTURE AboutPictures[] = {{"IntroBackGrd", 0, 0}, {"AboutTextFrame", 18, 20}};
+const PICTURE PrintOptionsPictures[] = {
+    {"IntroBackGrd", 0, 0}, {"AboutTextFrame", 18, 20}, {"PrintOptions", 54, 82}};
+const PICTURE EndingPictures[] = {{"EndingScrn", 0, 0}};
+
+template <size_t N> INT_PTR PaintPictures(WPARAM wParam, const PICTURE (&pictures)[N]) {
+    for (const PICTURE& picture : pictures)
+        DrawNamedBitmap(reinterpret_cast<HDC>(wParam), picture.name, picture.x, picture.y);
+    return TRUE;
+}
+
+struct BUTTON_FACES {
+    int id;
+    const char* down;
+    const char* up;
+};
+
+const BUTTON_FACES OptionsFaces[] = {{IDC_ABOUT, "AboutDown", "AboutUp"},
+                                     {IDC_PRINTOPTIONS, "PrintOptDown", "PrintOptUp"},
+                                     {IDOK, "DoneBtnDown", "DoneBtnUp"}};
+const BUTTON_FACES OkFaces[] = {{IDOK, "OKButtonDown", "OKButtonUp"}};
+
+template <size_t N>
+INT_PTR DrawFaces(WPARAM wParam, LPARAM lParam, const BUTTON_FACES (&faces)[N]) {
+    for (const BUTTON_FACES& face : faces) {
+        if (static_cast<int>(wParam) == face.id)
+            return DrawButtonBitmap(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), face.down,
+                                    face.up);
+    }
+    return FALSE;
+}
+
+// The about and ending dialogs have one owner-drawn button, so any item gets its faces.
+INT_PTR DrawOnlyButton(LPARAM lParam, const char* down, const char* up) {
+    return DrawButtonBitmap(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), down, up);
+}
+
+INT_PTR DialogColors(WPARAM wParam) {
+    return reinterpret_cast<INT_PTR>(SetDialogColors(reinterpret_cast<HDC>(wParam)));
+}
+
+struct TEXT_FONT {
+    int id;
+    const FONT_SET* fonts;
+    int slot;
+};
+
+// The about box chooses its fonts line by line.
+const TEXT_FONT AboutFonts[] = {
+    {IDC_ABOUT_TITLE, &fontsArialBold, FONT_10PT}, {IDC_ABOUT_WEB, &fontsArialBold, FONT_12PT},
+    {IDC_ABOUT_VERSION, &fontsArial, FONT_8PT},    {IDC_ABOUT_RIGHTS, &fontsArial, FONT_8PT},
+    {IDC_ABOUT_ARTWORK, &fontsArial, FONT_10PT},   {IDC_ABOUT_MUSIC, &fontsArial, FONT_10PT},
+    {IDC_ABOUT_ADDRESS, &fontsArial, FONT_8PT},
+};
+
+const int LayoutButtons[] = {IDC_LAYOUT_DEFAULT, IDC_LAYOUT_ALT1, IDC_LAYOUT_ALT2};
+
+// OK takes the first checked option; with none checked the layout keeps its value, so a value
+// from the file that no button shows is written back unchanged.
+void TakeCheckedLayout(HWND hDlg) {
+    for (int layout = 0; layout < 3; ++layout) {
+        if (SendDlgItemMessageA(hDlg, LayoutButtons[layout], BM_GETCHECK, 0, 0)) {
+            nPrintLayout = layout;
+            return;
+        }
+    }
+}
+
+} // namespace
+
+HBRUSH SetDialogColors(HDC hdc) {
+    SetBkMode(hdc, TRANSPARENT);
+    SetTextColor(hdc, RGB(0, 0, 0));
+    return hbrNull;
+}
+
+// Commands compare the whole wParam, so only plain clicks (and Escape's IDCANCEL) act.
+INT_PTR CALLBACK OptionsDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_INITDIALOG:
+        CenterDialog(hDlg, DLG_OPTIONS, 0);
+        bModalActive = TRUE;
+        return TRUE;
+    case WM_ERASEBKGND:
+        return PaintPictures(wParam, OptionsPictures);
+    case WM_DRAWITEM:
+        return DrawFaces(wParam, lParam, OptionsFaces);
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSTATIC:
+        return DialogColors(wParam);
+    case WM_COMMAND:
+        switch (wParam) {
+        case IDOK:
+        case IDCANCEL:
+            EndDialog(hDlg, static_cast<INT_PTR>(wParam));
+            bModalActive = FALSE;
+            return TRUE;
+        case IDC_ABOUT:
+            RunDialog(hDlg, DLG_ABOUT, AboutDlgProc, 0);
+            return TRUE;
+        case IDC_PRINTOPTIONS:
+            RunDialog(hDlg, DLG_PRINTOPTIONS, PrintOptionsDlgProc, 0);
+            return TRUE;
+        }
+        return FALSE;
+    }
+    return FALSE;
+}
+
+// Runs inside the options dialog, which holds bModalActive for it.
+INT_PTR CALLBACK AboutDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_INITDIALOG:
+        CenterDialog(hDlg, -1, 0);
+        for (const TEXT_FONT& text : AboutFonts)
+            SendDlgItemMessageA(hDlg, text.id, WM_SETFONT,
+                                reinterpret_cast<WPARAM>(text.fonts->Font(text.slot)), FALSE);
+        return TRUE;
+    case WM_ERASEBKGND:
+        return PaintPictures(wParam, AboutPictures);
+    case WM_DRAWITEM:
+        return DrawOnlyButton(lParam, "OKButtonDown", "OKButtonUp");
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSTATIC:
+        return DialogColors(wParam);
+    case WM_COMMAND:
+        if (wParam != IDOK && wParam != IDCANCEL) return FALSE;
+        EndDialog(hDlg, static_cast<INT_PTR>(wParam));
+        return TRUE;
+    }
+    return FALSE;
+}
+
+// Runs inside the options dialog, which holds bModalActive for it.
+INT_PTR CALLBACK PrintOptionsDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_INITDIALOG:
+        CenterDialog(hDlg, DLG_PRINTOPTIONS, 0);
+        if (nPrintLayout >= 0 && nPrintLayout <= 2)
+            CheckRadioButton(hDlg, IDC_LAYOUT_DEFAULT, IDC_LAYOUT_ALT2,
+                             IDC_LAYOUT_DEFAULT + nPrintLayout);
+        return TRUE;
+    case WM_ERASEBKGND:
+        return PaintPictures(wParam, PrintOptionsPictures);
+    case WM_DRAWITEM:
+        return DrawFaces(wParam, lParam, OkFaces);
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSTATIC:
+        return DialogColors(wParam);
+    case WM_COMMAND:
+        switch (wParam) {
+        // Plain radio buttons: the check moves only here, and the layout only on OK.
+        case IDC_LAYOUT_DEFAULT:
+        case IDC_LAYOUT_ALT1:
+        case IDC_LAYOUT_ALT2:
+            CheckRadioButton(hDlg, IDC_LAYOUT_DEFAULT, IDC_LAYOUT_ALT2, static_cast<int>(wParam));
+            return TRUE;
+        case IDOK:
+            TakeCheckedLayout(hDlg);
+            SavePrintLayout();
+            EndDialog(hDlg, IDOK);
+            return TRUE;
+        case IDCANCEL:
+            EndDialog(hDlg, IDCANCEL);
+            return TRUE;
+        }
+        return FALSE;
+    }
+    return FALSE;
+}
+
+// The last screen: only its OK button ends it, Escape does nothing.
+INT_PTR CALLBACK EndingDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_INITDIALOG:
+        CenterDialog(hDlg, DLG_ENDING, 0);
+        bModalActive = TRUE;
+        return TRUE;
+    case WM_ERASEBKGND:
+        return PaintPictures(wParam, EndingPictures);
+    case WM_DRAWITEM:
+        return DrawOnlyButton(lParam, "QuitBtnDnEnd", "QuitBtnUpEnd");
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSTATIC:
+        return DialogColors(wParam);
+    case WM_COMMAND:
+        if (wParam != IDOK) return FALSE;
+        EndDialog(hDlg, IDOK);
+        bModalActive = FALSE;
+        return TRUE;
+    }
+    return FALSE;
 }

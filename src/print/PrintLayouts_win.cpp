@@ -1,0 +1,125 @@
+#include "print/PrintLayouts.h"
+
+#include "pages/PageStore.h"
+#include "print/PageRotation.h"
+#include "print/PrintGeometry.h"
+#include "screens/Dialogs.h"
+
+namespace {
+
+// The page's header and colours describing a picture of another size; the page's own header
+// stays untouched, so a repaint during the job never sees it changed.
+PAGE_INFO PictureInfo(int32_t width, int32_t height) {
+    PAGE_INFO info = bmiPage;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = height;
+    info.bmiHeader.biSizeImage = 0;
+    return info;
+}
+
+const BITMAPINFO* AsBitmapInfo(const PAGE_INFO& info) {
+    return reinterpret_cast<const BITMAPINFO*>(&info);
+}
+
+// One screen-compatible memory DC with its own bitmap; the DC goes before its bitmap.
+class MEMORY_CANVAS {
+  public:
+    MEMORY_CANVAS(HDC hdcScreen, int width, int height)
+        : hdc(CreateCompatibleDC(hdcScreen)), hbm(CreateCompatibleBitmap(hdcScreen, width, height)),
+          hbmOld(SelectObject(hdc, hbm)) {}
+    ~MEMORY_CANVAS() {
+        SelectObject(hdc, hbmOld);
+        DeleteDC(hdc);
+        DeleteObject(hbm);
+    }
+    MEMORY_CANVAS(const MEMORY_CANVAS&) = delete;
+    MEMORY_CANVAS& operator=(const MEMORY_CANVAS&) = delete;
+
+    const HDC hdc;
+
+  private:
+    const HBITMAP hbm;
+    const HGDIOBJ hbmOld;
+};
+
+// A white canvas with a solid black rectangle over its top-left 466x333 pixels: half the framed
+// picture, which the turned page's half then covers but for the frame.
+void PaintFrameHalf(HDC hdc, int W, int H, int canvasW, int canvasH) {
+    PatBlt(hdc, 0, 0, canvasW, canvasH, WHITENESS);
+    HGDIOBJ oldPen = SelectObject(hdc, GetStockObject(BLACK_PEN));
+    HGDIOBJ oldBrush = SelectObject(hdc, GetStockObject(BLACK_BRUSH));
+    const POINT corners[] = {{0, 0}, {H + 5, 0}, {H + 5, (W + 6) / 2 - 1}, {0, (W + 6) / 2 - 1}};
+    Polygon(hdc, corners, 4);
+    SelectObject(hdc, oldBrush);
+    SelectObject(hdc, oldPen);
+}
+
+// Sends a half through the enlarger tile by tile, each tile at most 400x400 printer pixels.
+void PrintTiles(HDC hdcPrn, HDC hdcHalf, HDC hdcEnlarger, const TILED_PLACEMENT& place, int yHalf) {
+    const int s = place.s, tile = 20;
+    for (int k = 0; k < 20; ++k) {
+        for (int l = 0; l < 25; ++l) {
+            StretchBlt(hdcEnlarger, 0, 0, tile * s, tile * s, hdcHalf, tile * l, tile * k, tile,
+                       tile, SRCCOPY);
+            BitBlt(hdcPrn, place.xLeft + tile * l * s, place.yTop + yHalf + tile * k * s, tile * s,
+                   tile * s, hdcEnlarger, 0, 0, SRCCOPY);
+        }
+    }
+}
+
+} // namespace
+
+BOOL PrintDefaultLayout(HDC hdcPrn, int xPage, int yPage) {
+    if (!lpDib) return FALSE;
+    const int W = bmiPage.bmiHeader.biWidth, H = bmiPage.bmiHeader.biHeight;
+    const int m = DEFAULT_FRAME;
+    const STRETCHED_PLACEMENT place = PlaceStretchedPicture(xPage, yPage, H + 2 * m, W + 2 * m);
+    RotatePageForPrint(lpDib, lpDibClear, W, H);
+    FramePageForPrint(lpDibClear, lpDibPrint, W, H);
+    const PAGE_INFO info = PictureInfo(H + 2 * m, W + 2 * m);
+    StretchDIBits(hdcPrn, place.xLeft, place.yTop, place.destW, place.destH, 0, 0, H + 2 * m,
+                  W + 2 * m, lpDibPrint, AsBitmapInfo(info), DIB_RGB_COLORS, SRCCOPY);
+    return TRUE;
+}
+
+BOOL PrintAlternateLayout(HDC hdcPrn, int xPage, int yPage) {
+    if (!lpDib) return FALSE;
+    const int W = bmiPage.bmiHeader.biWidth, H = bmiPage.bmiHeader.biHeight;
+    const int m = ALTERNATE_FRAME, pictureW = H + 2 * m, pictureH = W + 2 * m;
+    const int halfH = pictureH / 2; // 333: each half with its own part of the frame
+    RotatePageForPrint(lpDib, lpDibClear, W, H);
+
+    HDC hdcScreen = GetDC(nullptr);
+    {
+        const int canvasW = H + 40, canvasH = (W + 140) / 2; // 500x400: room for a 20x20 tile at 20
+        MEMORY_CANVAS upper(hdcScreen, canvasW, canvasH), lower(hdcScreen, canvasW, canvasH);
+        MEMORY_CANVAS upperEnlarger(hdcScreen, canvasW, canvasH);
+        MEMORY_CANVAS lowerEnlarger(hdcScreen, canvasW, canvasH);
+        PaintFrameHalf(upper.hdc, W, H, canvasW, canvasH);
+        PaintFrameHalf(lower.hdc, W, H, canvasW, canvasH);
+
+        // The turned page is a bottom-up DIB, so its upper half starts W/2 rows up from the
+        // bottom.
+        const PAGE_INFO info = PictureInfo(H, W);
+        SetDIBitsToDevice(upper.hdc, m, m, H, W / 2, 0, W / 2, 0, W, lpDibClear, AsBitmapInfo(info),
+                          DIB_RGB_COLORS);
+        SetDIBitsToDevice(lower.hdc, m, 0, H, W / 2, 0, 0, 0, W / 2, lpDibClear, AsBitmapInfo(info),
+                          DIB_RGB_COLORS);
+
+        if (nPrintLayout == PRINT_ALTERNATE2) {
+            const TILED_PLACEMENT place = PlaceTiledPicture(xPage, yPage, pictureW, pictureH);
+            PrintTiles(hdcPrn, upper.hdc, upperEnlarger.hdc, place, 0);
+            PrintTiles(hdcPrn, lower.hdc, lowerEnlarger.hdc, place, halfH * place.s);
+        } else {
+            const STRETCHED_PLACEMENT place =
+                PlaceStretchedPicture(xPage, yPage, pictureW, pictureH);
+            const int destHalf = place.destH / 2;
+            StretchBlt(hdcPrn, place.xLeft, place.yTop, place.destW, destHalf, upper.hdc, 0, 0,
+                       pictureW, halfH, SRCCOPY);
+            StretchBlt(hdcPrn, place.xLeft, place.yTop + destHalf, place.destW, destHalf, lower.hdc,
+                       0, 0, pictureW, halfH, SRCCOPY);
+        }
+    }
+    ReleaseDC(nullptr, hdcScreen);
+    return TRUE;
+}

@@ -1,0 +1,101 @@
+#include "screens/Dialogs.h"
+#include "shell/App.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// What the dialog under test looked like, seen from a timer that runs inside its modal loop.
+struct Seen {
+    RECT rect = {};
+    int modalWhileUp = -1;
+    bool survivedEscape = false;
+};
+
+Seen seen;
+int ticks = 0;
+
+BOOL CALLBACK TakeVisibleDialog(HWND hwnd, LPARAM lParam) {
+    char cls[16] = {};
+    GetClassNameA(hwnd, cls, sizeof cls);
+    if (!IsWindowVisible(hwnd) || lstrcmpA(cls, "#32770") != 0) return TRUE;
+    *reinterpret_cast<HWND*>(lParam) = hwnd;
+    return FALSE;
+}
+
+HWND FindDialog() {
+    HWND found = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), TakeVisibleDialog, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+// First tick: look, then press Escape. A later tick that still finds the dialog clicks its OK.
+void CALLBACK Step(HWND, UINT, UINT_PTR, DWORD) {
+    HWND hDlg = FindDialog();
+    if (!hDlg) return;
+    if (ticks++ == 0) {
+        GetWindowRect(hDlg, &seen.rect);
+        seen.modalWhileUp = bModalActive;
+        PostMessageA(hDlg, WM_KEYDOWN, VK_ESCAPE, 0);
+        return;
+    }
+    seen.survivedEscape = true;
+    SendDlgItemMessageA(hDlg, IDOK, BM_CLICK, 0, 0);
+}
+
+struct DialogRunner : ::testing::Test {
+    HWND hwndOwner = nullptr;
+    void SetUp() override {
+        hInst = GetModuleHandleA(nullptr);
+        InitControlDefLists();
+        hwndOwner = CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 800, 600, nullptr,
+                                    nullptr, hInst, nullptr);
+    }
+    void TearDown() override { DestroyWindow(hwndOwner); }
+};
+
+} // namespace
+
+TEST_F(DialogRunner, DialogsAreCentredAtTheirSizesAndEscapeClosesAllButTheEnding) {
+    // The table sizes become dialog units with the system's base units, truncating; with base
+    // units that do not divide them (Wine's 9 across) a dialog can come out a pixel short.
+    const LONG units = GetDialogBaseUnits();
+    const int baseX = LOWORD(units), baseY = HIWORD(units);
+    auto pixels = [](int tableUnits, int scale, int base) {
+        return MulDiv(tableUnits * scale / base, base, scale / 2);
+    };
+    const int endingW = pixels(400, 8, baseX), endingH = pixels(300, 16, baseY);
+    RecordProperty("DialogBaseUnits", std::to_string(baseX) + "x" + std::to_string(baseY));
+    struct Case {
+        int index;
+        DLGPROC proc;
+        RECT rect;
+        bool closesOnEscape;
+        int modalWhileUp; // the options and ending dialogs hold bModalActive while up
+    } cases[] = {
+        {DLG_OPTIONS, OptionsDlgProc, {220, 120, 580, 480}, true, 1},
+        {DLG_ABOUT, AboutDlgProc, {220, 120, 580, 480}, true, 0},
+        {DLG_PRINTOPTIONS, PrintOptionsDlgProc, {220, 120, 580, 480}, true, 0},
+        {DLG_ENDING, EndingDlgProc, {0, 0, endingW, endingH}, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "dialog " << c.index << ", base units " << baseX << "x" << baseY);
+        seen = Seen{};
+        ticks = 0;
+        bModalActive = 0;
+        const UINT_PTR timer = SetTimer(nullptr, 0, 100, Step);
+        const INT_PTR result = RunDialog(hwndOwner, c.index, c.proc, 0);
+        KillTimer(nullptr, timer);
+        EXPECT_EQ(seen.rect.left, c.rect.left);
+        EXPECT_EQ(seen.rect.top, c.rect.top);
+        EXPECT_EQ(seen.rect.right, c.rect.right);
+        EXPECT_EQ(seen.rect.bottom, c.rect.bottom);
+        EXPECT_EQ(seen.modalWhileUp, c.modalWhileUp);
+        EXPECT_EQ(bModalActive, 0) << "cleared again when the dialog ends";
+        EXPECT_EQ(result, c.closesOnEscape ? IDCANCEL : IDOK);
+        EXPECT_EQ(seen.survivedEscape, !c.closesOnEscape);
+    }
+}
