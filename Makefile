@@ -49,8 +49,10 @@ fuzz: setup $(FUZZ)/CMakeCache.txt
 bench: build
 	tools/run-bench $(HOST) $(WIN)
 
+# Refreshes the README's picture of the colouring screen.
 screenshot: build
-	tools/screenshot $(GAME) $(WIN)/wineprefix docs/colouring-screen.png
+	tests/wine-fixture.sh start $(WIN)
+	tools/screenshot $(WIN) docs/colouring-screen.png; rc=$$?; tests/wine-fixture.sh stop $(WIN); exit $$rc
 
 clean:
 	rm -rf $(BUILD)

@@ -6,10 +6,21 @@
 
 namespace {
 LPDIRECTDRAW lpDirectDraw = nullptr;
+
+// DirectDraw is looked up when it is needed rather than imported, so that a system without it
+// still starts the program, which then runs in the current display mode.
+HRESULT CreateDirectDraw(LPDIRECTDRAW* ppDirectDraw) {
+    using CREATE = HRESULT(WINAPI*)(GUID*, LPDIRECTDRAW*, IUnknown*);
+    HMODULE hDirectDraw = LoadLibraryA("ddraw.dll");
+    if (!hDirectDraw) return DDERR_GENERIC;
+    auto create = reinterpret_cast<CREATE>(
+        reinterpret_cast<void*>(GetProcAddress(hDirectDraw, "DirectDrawCreate")));
+    return create ? create(nullptr, ppDirectDraw, nullptr) : DDERR_GENERIC;
 }
+} // namespace
 
 int InitDirectDraw() {
-    if (DirectDrawCreate(nullptr, &lpDirectDraw, nullptr) != DD_OK) {
+    if (CreateDirectDraw(&lpDirectDraw) != DD_OK) {
         lpDirectDraw = nullptr;
         WriteLog("DirectDrawCreateEx");
         return 0;

@@ -88,8 +88,9 @@ def _parse_ppm(data):
 
 
 class Game:
-    def __init__(self, pages=True, song=True):
+    def __init__(self, pages=True, song=True, dll_overrides=""):
         self.pages, self.song = pages, song
+        self.dll_overrides = dll_overrides  # e.g. "ddraw=" to run without DirectDraw
         self.process = None
         self.test_name = os.environ.get("PIGMENTIA_TEST", "e2e")
 
@@ -109,7 +110,8 @@ class Game:
         self._copy_prefix()
         self._start_xvfb()
         self.env = dict(os.environ, WINEPREFIX=str(self.prefix), WINEDEBUG="-all",
-                        WINEDLLOVERRIDES="mscoree,mshtml=", DISPLAY=self.display)
+                        WINEDLLOVERRIDES=";".join(filter(None, ["mscoree,mshtml=", self.dll_overrides])),
+                        DISPLAY=self.display)
         subprocess.run(["wineserver", "-p"], env=self.env, check=True)
         return self
 

@@ -45,3 +45,12 @@ def test_second_copy_raises_the_first_and_leaves_no_window():
         game.wait_for(lambda: not game.main_window().iconic, what="the first copy to be restored")
         assert game.process.poll() is None
         assert not (game.folder / "log.txt").exists()
+
+
+def test_runs_on_without_directdraw():
+    with Game(dll_overrides="ddraw=") as game:
+        game.start()
+        main = game.main_window()
+        assert (main.x, main.y, main.width, main.height) == (0, 0, 800, 600), main
+        game.start_colouring()
+        assert game.process.poll() is None
