@@ -1,0 +1,56 @@
+"""The intro screen, its start button, and the colouring screen's frame, page, title and buttons."""
+import time
+
+from harness import Game
+from picture_files import page_indices, page_mismatches, read_bmp
+
+START_BUTTON = (1007, 344, 420, 96, 46)
+COMMANDS = [(1001, 12, 12, 96, 45), (1002, 318, 12, 79, 45), (1003, 403, 12, 79, 45),
+            (1004, 692, 12, 96, 45), (1005, 267, 543, 53, 45), (1006, 480, 543, 53, 45)]
+TABS = [(2000 + g, x, 12, 45, 45) for g, x in enumerate([114, 165, 216, 267, 488, 539, 590, 641])]
+SWATCHES = ([(2008 + s, 12, 84 + 51 * s, 45, 45) for s in range(10)]
+            + [(2018 + i, x, 543, 45, 45) for i, x in enumerate([62, 114, 165, 216, 539, 590,
+                                                                  641, 692, 743])]
+            + [(2027 + i, 743, 492 - 51 * i, 45, 45) for i in range(9)])
+
+
+def test_intro_shows_its_start_button_and_enter_or_space_starts():
+    for key in ("Return", "space"):
+        with Game() as game:
+            game.start()
+            game.wait_for(lambda: START_BUTTON in game.child_buttons(), timeout=20,
+                          what="the start button")
+            time.sleep(0.5)
+            shot = game.screenshot(f"intro-{key}")
+            dots, frame = read_bmp("DotPattern"), read_bmp("IntroBackGrd")
+            picture, ok = read_bmp("IntroScr"), read_bmp("OKButtonUp")
+            assert shot.pixel(3, 5) == dots.pixel(3, 5)
+            assert shot.pixel(216 + 3, 120 + 3) == frame.pixel(3, 3)
+            assert shot.pixel(230 + 100, 134 + 100) == picture.pixel(100, 100)
+            assert shot.pixel(344 + 48, 420 + 23) == ok.pixel(48, 23)
+
+            game.key(key)
+            game.wait_for(lambda: len(game.child_buttons()) == 42, timeout=20,
+                          what="the colouring screen's buttons")
+            assert START_BUTTON not in game.child_buttons()
+
+
+def test_colouring_screen_shows_frame_page_title_and_the_42_buttons():
+    with Game() as game:
+        game.start_colouring()
+        assert game.child_buttons() == COMMANDS + TABS + SWATCHES
+        shot = game.screenshot("colouring")
+        frame_tb, frame_lr = read_bmp("TopBottomBorder"), read_bmp("LeftRightBorder")
+        titles = read_bmp("Titles")
+        # Frame pixels where no button covers them.
+        for (x, y), want in [((5, 5), frame_tb.pixel(5, 5)), ((400, 65), frame_tb.pixel(400, 65)),
+                             ((400, 535), frame_tb.pixel(400, 75)),
+                             ((5, 300), frame_lr.pixel(5, 230)),
+                             ((795, 300), frame_lr.pixel(135, 230))]:
+            assert shot.pixel(x, y) == want, (x, y)
+        page = page_indices((game.folder / "ALLOSAUR.PG2").read_bytes())
+        assert page_mismatches(shot, page) == 0
+        # The first page's title is strip 2: rows 20..29 of the titles.
+        wrong = sum(shot.pixel(330 + x, 561 + y) != titles.pixel(x, 20 + y)
+                    for y in range(10) for x in range(140))
+        assert wrong == 0
