@@ -1,0 +1,176 @@
+"""Colouring as a child does it: clicks that fill regions, Clear, and a page turn in between."""
+import struct
+import time
+from collections import deque
+
+from harness import Game
+
+PAGE_W, PAGE_H = 660, 460
+LEFT, TOP = 70, 70  # the page's top-left pixel on the screen
+IDC_CLEAR, IDC_PAGEUP, IDC_PAGEDOWN = 1003, 1005, 1006
+FIRST_PAGE = "ALLOSAUR.PG2"
+
+
+def page_rows(data):
+    """Colour indices of a page file, top row first: 0 outline, 225 paper in a pristine page."""
+    off, = struct.unpack_from("<I", data, 10)
+    bits, = struct.unpack_from("<H", data, 28)
+    rows = []
+    for r in range(PAGE_H):
+        if bits == 1:
+            start = off + r * 84
+            rows.append([225 if data[start + x // 8] >> (7 - x % 8) & 1 else 0
+                         for x in range(PAGE_W)])
+        else:
+            rows.append(list(data[off + r * PAGE_W:off + (r + 1) * PAGE_W]))
+    rows.reverse()
+    return rows
+
+
+def coloured_page(data, index, blank):
+    """An eight-bit page file made from a pristine one: all its paper painted `index`, and the
+    page-blank flag set or not."""
+    rows = [[index if c == 225 else c for c in row] for row in page_rows(data)]
+    header = bytearray(data[:54])
+    struct.pack_into("<IHHI", header, 2, 304678, 1 if blank else 0, 0, 1078)
+    struct.pack_into("<HIII", header, 28, 8, 0, 303600, 0)
+    struct.pack_into("<I", header, 46, 0)
+    table = b"".join(bytes((128, 255 - i, i, 0)) for i in range(256))
+    table = bytes(4) + table[4:225 * 4] + bytes((239, 239, 239, 0)) + table[226 * 4:]
+    return bytes(header) + table + b"".join(bytes(row) for row in reversed(rows))
+
+
+def regions(rows):
+    """The page's four-connected regions of non-outline pixels, largest first."""
+    seen = [[False] * PAGE_W for _ in range(PAGE_H)]
+    found = []
+    for y0 in range(PAGE_H):
+        for x0 in range(PAGE_W):
+            if seen[y0][x0] or rows[y0][x0] == 0:
+                continue
+            region, todo = [], deque([(x0, y0)])
+            seen[y0][x0] = True
+            while todo:
+                x, y = todo.popleft()
+                region.append((x, y))
+                for nx, ny in ((x, y - 1), (x, y + 1), (x - 1, y), (x + 1, y)):
+                    if 0 <= nx < PAGE_W and 0 <= ny < PAGE_H and not seen[ny][nx] \
+                            and rows[ny][nx] != 0:
+                        seen[ny][nx] = True
+                        todo.append((nx, ny))
+            found.append(region)
+    return sorted(found, key=len, reverse=True)
+
+
+def inner_point(region):
+    """A pixel of the region whose eight neighbours all belong to it too."""
+    members = set(region)
+    for x, y in region[len(region) // 2:] + region:
+        if all((x + dx, y + dy) in members for dx in (-1, 0, 1) for dy in (-1, 0, 1)):
+            return x, y
+    return region[0]
+
+
+def page_of(shot):
+    return [[shot.pixel(LEFT + x, TOP + y) for x in range(PAGE_W)] for y in range(PAGE_H)]
+
+
+def settled(game, name=None):
+    """The screen once the page has stopped changing (a fill or wipe has ended)."""
+    last = page_of(game.screenshot())
+    while True:
+        time.sleep(0.7)
+        shot = game.screenshot(name)
+        now = page_of(shot)
+        if now == last:
+            return shot, now
+        last = now
+
+
+def button(game, command):
+    for id_, x, y, w, h in game.child_buttons():
+        if id_ == command:
+            return x + w // 2, y + h // 2
+    raise AssertionError(f"no button {command}")
+
+
+def test_click_fills_its_region_and_clicks_and_keys_during_the_fill_do_nothing():
+    with Game() as game:
+        game.start_colouring()
+        rows = page_rows((game.folder / FIRST_PAGE).read_bytes())
+        big, other = regions(rows)[0], regions(rows)[1]
+        _, before = settled(game, "before")
+        paper = before[big[0][1]][big[0][0]]
+        outline = next(before[y][x] for y in range(PAGE_H) for x in range(PAGE_W)
+                       if rows[y][x] == 0)
+
+        # Off the page and on an outline: nothing changes.
+        ox, oy = next((x, y) for y in range(100, PAGE_H) for x in range(100, PAGE_W)
+                      if rows[y][x] == 0)
+        for x, y in ((LEFT - 1, 300), (300, TOP - 1), (LEFT + ox, TOP + oy)):
+            game.click(x, y)
+        _, now = settled(game)
+        assert now == before
+
+        bx, by = inner_point(big)
+        cx, cy = inner_point(other)
+        game.click(LEFT + bx, TOP + by)
+        game.click(LEFT + cx, TOP + cy)  # while the big region fills
+        game.key("c")                    # the Clear shortcut, likewise
+        _, after = settled(game, "after")
+
+        colour = after[by][bx]
+        assert colour not in (paper, outline)
+        big_set = set(big)
+        assert all(after[y][x] == colour for x, y in big)
+        assert all(after[y][x] == outline for y in range(PAGE_H) for x in range(PAGE_W)
+                   if rows[y][x] == 0)
+        changed = [(x, y) for y in range(PAGE_H) for x in range(PAGE_W)
+                   if after[y][x] != before[y][x] and (x, y) not in big_set]
+        assert not changed, changed[:10]
+
+
+def test_clear_brings_back_the_paper_and_a_blank_page_is_not_cleared():
+    with Game() as game:
+        pristine = (game.folder / FIRST_PAGE).read_bytes()
+        rows = page_rows(pristine)
+        (game.folder / FIRST_PAGE).write_bytes(coloured_page(pristine, 50, blank=False))
+        game.start_colouring()
+        _, coloured = settled(game, "coloured")
+
+        game.click(*button(game, IDC_CLEAR))
+        _, wiped = settled(game, "wiped")
+        paint = {coloured[y][x] for y in range(PAGE_H) for x in range(PAGE_W) if rows[y][x]}
+        paper = {wiped[y][x] for y in range(PAGE_H) for x in range(PAGE_W) if rows[y][x]}
+        outlines = {wiped[y][x] for y in range(PAGE_H) for x in range(PAGE_W) if not rows[y][x]}
+        assert len(paper) == 1 and paper != paint, (paper, paint)
+        assert len(outlines) == 1 and outlines.isdisjoint(paper), outlines
+
+        game.click(*button(game, IDC_CLEAR))
+        _, again = settled(game)
+        assert again == wiped
+
+    # A page stored blank is not wiped, whatever it shows.
+    with Game() as game:
+        (game.folder / FIRST_PAGE).write_bytes(coloured_page(pristine, 50, blank=True))
+        game.start_colouring()
+        _, before = settled(game)
+        game.click(*button(game, IDC_CLEAR))
+        _, after = settled(game, "blank-not-cleared")
+        assert after == before
+
+
+def test_a_filled_region_keeps_its_colour_through_a_page_turn_and_back():
+    with Game() as game:
+        game.start_colouring()
+        rows = page_rows((game.folder / FIRST_PAGE).read_bytes())
+        region = regions(rows)[2]
+        x, y = inner_point(region)
+        game.click(LEFT + x, TOP + y)
+        _, filled = settled(game, "filled")
+        game.click(*button(game, IDC_PAGEDOWN))
+        _, turned = settled(game, "next-page")
+        assert turned != filled
+        game.click(*button(game, IDC_PAGEUP))
+        _, back = settled(game, "back")
+        assert back == filled
