@@ -29,14 +29,6 @@ void SavePageOnClose() {
     bPageSavedForQuit = 1;
 }
 
-void FlashButton(HWND hwndButton, int id, HWND hwnd, bool bExtraWait) {
-    if (hwndButton) SendMessageA(hwndButton, BM_SETSTATE, TRUE, 0);
-    BusyWait(125);
-    if (hwndButton) SendMessageA(hwndButton, BM_SETSTATE, FALSE, 0);
-    if (bExtraWait) BusyWait(125);
-    PostMessageA(hwnd, WM_COMMAND, static_cast<WPARAM>(id), 0);
-}
-
 void RunShortcut(const SHORTCUT& shortcut, HWND hwnd) {
     FlashButton(CommandButtons[shortcut.nSlot].hWnd, shortcut.nCommand, hwnd, shortcut.bExtraWait);
 }
@@ -127,6 +119,14 @@ bool InputBlocked() {
 }
 
 } // namespace
+
+void FlashButton(HWND hwndButton, int id, HWND hwnd, bool bExtraWait) {
+    if (hwndButton) SendMessageA(hwndButton, BM_SETSTATE, TRUE, 0);
+    BusyWait(125);
+    if (hwndButton) SendMessageA(hwndButton, BM_SETSTATE, FALSE, 0);
+    if (bExtraWait) BusyWait(125);
+    PostMessageA(hwnd, WM_COMMAND, static_cast<WPARAM>(id), 0);
+}
 
 void DiscardQueuedInput() {
     MSG msg;

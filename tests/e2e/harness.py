@@ -112,7 +112,8 @@ class Game:
         self.env = dict(os.environ, WINEPREFIX=str(self.prefix), WINEDEBUG="-all",
                         WINEDLLOVERRIDES=";".join(filter(None, ["mscoree,mshtml=", self.dll_overrides])),
                         DISPLAY=self.display)
-        subprocess.run(["wineserver", "-p"], env=self.env, check=True)
+        subprocess.run(["wineserver", "-p"], env=self.env, check=True, stdin=subprocess.DEVNULL,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         return self
 
     def __exit__(self, exc_type, exc, tb):
@@ -170,6 +171,15 @@ class Game:
 
     def wait_exit(self, timeout=20, process=None):
         return (process or self.process).wait(timeout=timeout)
+
+    def through_ending_screen(self, timeout=20):
+        """Presses the ending screen's OK button until the program has ended; its exit code."""
+        deadline = time.monotonic() + timeout
+        while self.process.poll() is None and time.monotonic() < deadline:
+            if self.message_boxes():
+                self.click(400, 567)  # the ending screen's OK button, 96x46 at (354,544)
+            time.sleep(0.3)
+        return self.wait_exit(timeout=10)
 
     # -- what is on the screen ------------------------------------------------------------------
 

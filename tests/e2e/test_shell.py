@@ -13,7 +13,8 @@ def close_through_ending_screen(game):
     game.post(game.main_window().hwnd, WM_CLOSE)
     deadline = time.monotonic() + 20
     while game.process.poll() is None and time.monotonic() < deadline:
-        if any(w.width == 800 and w.height == 600 for w in game.message_boxes()):
+        # Dialog units round to whole pixels, so the 800x600 screen may come out a pixel narrower.
+        if any(w.width >= 796 and w.height >= 596 for w in game.message_boxes()):
             game.click(400, 567)  # the ending screen's OK button, 96x46 at (354,544)
         time.sleep(0.3)
     return game.wait_exit(timeout=10)
