@@ -50,7 +50,7 @@ def test_coloured_page_is_shown_and_kept_through_page_turns_close_and_restart():
 
         # Closed without Quit, on a page still pristine in its file: it is saved all the same.
         game.key("alt+F4")
-        assert through_ending_screen(game) == 0
+        assert game.through_ending_screen() == 0
         assert third.stat().st_size == 304678
         assert page_indices(third.read_bytes()) == third_pristine
         assert not list(game.folder.glob("*.tmp"))
@@ -59,16 +59,6 @@ def test_coloured_page_is_shown_and_kept_through_page_turns_close_and_restart():
         game.start_colouring()
         game.key("Down")
         shows_page(game, page_indices(coloured))
-
-
-def through_ending_screen(game):
-    """Presses the ending screen's OK button until the program has ended."""
-    deadline = time.monotonic() + 20
-    while game.process.poll() is None and time.monotonic() < deadline:
-        if game.message_boxes():
-            game.click(400, 567)  # the ending screen's OK button
-        time.sleep(0.3)
-    return game.wait_exit(timeout=10)
 
 
 def answer_boxes(game, done):
