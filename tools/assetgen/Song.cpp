@@ -227,13 +227,13 @@ void WriteSong(const std::string& scorePath, const std::string& midiPath) {
             int third = root + (minor ? 3 : 4), fifth = root + 7;
             const int pattern[] = {root + 12, third + 12, fifth + 12, third + 24};
             for (int k = 0; k < 4; ++k)
-                harp.note(1, pattern[k], k == 0 ? 64 : 52, at + k * eighth,
+                harp.note(1, pattern[k], k == 0 ? 72 : 60, at + k * eighth,
                           (k < 3 ? 2 : 1) * eighth);
             bass.note(2, root - 12, 80, at, 2 * eighth - 20);
             bass.note(2, fifth - 12, 66, at + 2 * eighth, 2 * eighth - 20);
             for (int k = 0; k < 4; ++k)
-                drums.note(9, 70, k % 2 ? 30 : 44, at + k * eighth, eighth / 2); // maracas
-            drums.note(9, 37, 34, at + 2 * eighth, eighth / 2); // side stick on the backbeat
+                drums.note(9, 70, k % 2 ? 48 : 64, at + k * eighth, eighth / 2); // maracas
+            drums.note(9, 37, 52, at + 2 * eighth, eighth / 2); // side stick on the backbeat
         }
         tick += section.melodyEighths * eighth;
     }
