@@ -1,23 +1,9 @@
 """The program's window, the single-instance guard and a clean shutdown."""
-import time
-
 from harness import MAIN_CLASS, MAIN_TITLE, Game
 
 WM_CLOSE = 0x0010
 WM_SYSCOMMAND = 0x0112
 SC_MINIMIZE = 0xF020
-
-
-def close_through_ending_screen(game):
-    """Closes the window; when the ending screen comes, presses its OK button."""
-    game.post(game.main_window().hwnd, WM_CLOSE)
-    deadline = time.monotonic() + 20
-    while game.process.poll() is None and time.monotonic() < deadline:
-        # Dialog units round to whole pixels, so the 800x600 screen may come out a pixel narrower.
-        if any(w.width >= 796 and w.height >= 596 for w in game.message_boxes()):
-            game.click(400, 567)  # the ending screen's OK button, 96x46 at (354,544)
-        time.sleep(0.3)
-    return game.wait_exit(timeout=10)
 
 
 def test_starts_into_one_full_screen_window_and_closes_cleanly():
@@ -27,7 +13,8 @@ def test_starts_into_one_full_screen_window_and_closes_cleanly():
         main = game.main_window()
         assert (main.cls, main.title) == (MAIN_CLASS, MAIN_TITLE), main
         assert (main.x, main.y, main.width, main.height) == (0, 0, 800, 600), main
-        assert close_through_ending_screen(game) == 0
+        game.post(main.hwnd, WM_CLOSE)
+        assert game.through_ending_screen() == 0
         assert game.display_mode() == mode_before
         assert not (game.folder / "log.txt").exists()
 
