@@ -109,7 +109,7 @@ TEST(AssetPages, RegionsAreClosedAndFillable) {
         Regions regions = FindRegions(paper);
         EXPECT_GE(regions.sizes.size(), 40u) << page.file;
         EXPECT_LE(regions.sizes.size(), 150u) << page.file;
-        EXPECT_GE(*std::min_element(regions.sizes.begin(), regions.sizes.end()), 40) << page.file;
+        EXPECT_GE(*std::min_element(regions.sizes.begin(), regions.sizes.end()), 150) << page.file;
         EXPECT_LE(*std::max_element(regions.sizes.begin(), regions.sizes.end()),
                   PAGE_WIDTH * PAGE_HEIGHT / 2)
             << page.file;

@@ -20,7 +20,7 @@ const PageArt kPages[] = {
 };
 
 // A region a child could not hit is no use as a region: it becomes outline.
-constexpr int kSmallestRegion = 40;
+constexpr int kSmallestRegion = 150;
 
 using Bitmap = std::vector<uint8_t>; // 1 paper, 0 outline; y counted from the top
 
