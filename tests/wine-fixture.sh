@@ -11,10 +11,7 @@ case $cmd in
 start)
   # A server or display left over from an interrupted run would stand in the way.
   "$0" stop "$build"
-  if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    DISPLAY= wineboot -i </dev/null >/dev/null 2>&1 || true
-    wineserver -w
-  fi
+  "$(dirname "$0")/../tools/wine-prefix" "$WINEPREFIX"
   : >"$build/xvfb.display"
   # Daemons must not hold the test's output open, or ctest waits for them to end.
   setsid Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$build/xvfb.display" \

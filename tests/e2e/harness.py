@@ -266,15 +266,23 @@ class Game:
                       what="the colouring screen's buttons")
         time.sleep(0.5)
 
-    def child_buttons(self):
-        """The main window's buttons as (id, x, y, width, height), in creation order."""
-        main = self.main_window()
-        if not main:
+    def child_buttons(self, window=None):
+        """The visible buttons of a window (by default the main window) as (id, x, y, width,
+        height) in screen pixels, in creation order."""
+        window = window or self.main_window()
+        if not window:
             return []
-        out = self.wintool("children", main.hwnd)
         buttons = []
-        for line in out.splitlines():
+        for line in self.wintool("children", window.hwnd).splitlines():
             f = line.split("\t")
             if len(f) >= 7 and f[1].lower() == "button" and f[6] == "1":
                 buttons.append(tuple(int(v) for v in (f[0], f[2], f[3], f[4], f[5])))
         return buttons
+
+    def press_dialog_button(self, window, control_id):
+        """Clicks the middle of a dialog's button, found by its control id."""
+        for cid, x, y, width, height in self.child_buttons(window):
+            if cid == control_id:
+                self.click(x + width // 2, y + height // 2)
+                return
+        raise AssertionError(f"no button {control_id} in {window}")

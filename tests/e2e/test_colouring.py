@@ -4,33 +4,17 @@ import time
 from collections import deque
 
 from harness import Game
+from picture_files import PAGE_H, PAGE_W, page_indices
 
-PAGE_W, PAGE_H = 660, 460
 LEFT, TOP = 70, 70  # the page's top-left pixel on the screen
 IDC_CLEAR, IDC_PAGEUP, IDC_PAGEDOWN = 1003, 1005, 1006
 FIRST_PAGE = "ALLOSAUR.PG2"
 
 
-def page_rows(data):
-    """Colour indices of a page file, top row first: 0 outline, 225 paper in a pristine page."""
-    off, = struct.unpack_from("<I", data, 10)
-    bits, = struct.unpack_from("<H", data, 28)
-    rows = []
-    for r in range(PAGE_H):
-        if bits == 1:
-            start = off + r * 84
-            rows.append([225 if data[start + x // 8] >> (7 - x % 8) & 1 else 0
-                         for x in range(PAGE_W)])
-        else:
-            rows.append(list(data[off + r * PAGE_W:off + (r + 1) * PAGE_W]))
-    rows.reverse()
-    return rows
-
-
 def coloured_page(data, index, blank):
     """An eight-bit page file made from a pristine one: all its paper painted `index`, and the
     page-blank flag set or not."""
-    rows = [[index if c == 225 else c for c in row] for row in page_rows(data)]
+    rows = [[index if c == 225 else c for c in row] for row in page_indices(data)]
     header = bytearray(data[:54])
     struct.pack_into("<IHHI", header, 2, 304678, 1 if blank else 0, 0, 1078)
     struct.pack_into("<HIII", header, 28, 8, 0, 303600, 0)
@@ -97,7 +81,7 @@ def button(game, command):
 def test_click_fills_its_region_and_clicks_and_keys_during_the_fill_do_nothing():
     with Game() as game:
         game.start_colouring()
-        rows = page_rows((game.folder / FIRST_PAGE).read_bytes())
+        rows = page_indices((game.folder / FIRST_PAGE).read_bytes())
         big, other = regions(rows)[0], regions(rows)[1]
         _, before = settled(game, "before")
         paper = before[big[0][1]][big[0][0]]
@@ -133,7 +117,7 @@ def test_click_fills_its_region_and_clicks_and_keys_during_the_fill_do_nothing()
 def test_clear_brings_back_the_paper_and_a_blank_page_is_not_cleared():
     with Game() as game:
         pristine = (game.folder / FIRST_PAGE).read_bytes()
-        rows = page_rows(pristine)
+        rows = page_indices(pristine)
         (game.folder / FIRST_PAGE).write_bytes(coloured_page(pristine, 50, blank=False))
         game.start_colouring()
         _, coloured = settled(game, "coloured")
@@ -163,7 +147,7 @@ def test_clear_brings_back_the_paper_and_a_blank_page_is_not_cleared():
 def test_a_filled_region_keeps_its_colour_through_a_page_turn_and_back():
     with Game() as game:
         game.start_colouring()
-        rows = page_rows((game.folder / FIRST_PAGE).read_bytes())
+        rows = page_indices((game.folder / FIRST_PAGE).read_bytes())
         region = regions(rows)[2]
         x, y = inner_point(region)
         game.click(LEFT + x, TOP + y)

@@ -34,12 +34,7 @@ HOSTILE_SONGS = {
 def quit_through_ending_screen(game):
     """Quit by its key, which closes the music first; then OK on the ending screen."""
     game.key("q")
-    deadline = time.monotonic() + 20
-    while game.process.poll() is None and time.monotonic() < deadline:
-        if game.message_boxes():
-            game.click(400, 567)  # the ending screen's OK button
-        time.sleep(0.3)
-    return game.wait_exit(timeout=10)
+    return game.through_ending_screen()
 
 
 def runs_undisturbed(game, seconds):

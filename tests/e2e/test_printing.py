@@ -76,7 +76,8 @@ def print_page(game, printer, name):
     printer.acquire()
     game.key("p")
     ds.wait_dialogs(game, 1, "the print dialog")
-    game.key("Return")
+    # Click OK rather than rely on where the print dialog puts the keyboard focus.
+    game.press_dialog_button(game.message_boxes()[0], 1)
     pdf = printer.wait_for_pdf(name)
     ds.wait_dialogs(game, 0, "the print job to end")
     return pdf
