@@ -88,8 +88,9 @@ def _parse_ppm(data):
 
 
 class Game:
-    def __init__(self, pages=True, song=True, dll_overrides=""):
+    def __init__(self, pages=True, song=True, dll_overrides="", env=None):
         self.pages, self.song = pages, song
+        self.extra_env = env or {}
         self.dll_overrides = dll_overrides  # e.g. "ddraw=" to run without DirectDraw
         self.process = None
         self.test_name = os.environ.get("PIGMENTIA_TEST", "e2e")
@@ -111,7 +112,7 @@ class Game:
         self._start_xvfb()
         self.env = dict(os.environ, WINEPREFIX=str(self.prefix), WINEDEBUG="-all",
                         WINEDLLOVERRIDES=";".join(filter(None, ["mscoree,mshtml=", self.dll_overrides])),
-                        DISPLAY=self.display)
+                        DISPLAY=self.display, **self.extra_env)
         subprocess.run(["wineserver", "-p"], env=self.env, check=True, stdin=subprocess.DEVNULL,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         return self

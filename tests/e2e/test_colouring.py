@@ -1,7 +1,9 @@
 """Colouring as a child does it: clicks that fill regions, Clear, and a page turn in between."""
 import struct
+import tempfile
 import time
 from collections import deque
+from pathlib import Path
 
 from harness import Game
 from picture_files import PAGE_H, PAGE_W, page_indices
@@ -158,3 +160,32 @@ def test_a_filled_region_keeps_its_colour_through_a_page_turn_and_back():
         game.click(*button(game, IDC_PAGEUP))
         _, back = settled(game, "back")
         assert back == filled
+
+
+def test_a_fill_plays_its_sound():
+    # ALSA's file plug-in gives Wine a sound device that records what it plays.
+    with tempfile.TemporaryDirectory() as tmp:
+        capture = Path(tmp) / "played.raw"
+        config = Path(tmp) / "asound.conf"
+        config.write_text('pcm.sink { type null }\n'
+                          f'pcm.!default {{ type file; slave.pcm "sink"; file "{capture}"; '
+                          'format "raw" }\n')
+        with Game(env={"ALSA_CONFIG_PATH": str(config)}) as game:
+            game.start_colouring()
+            rows = page_indices((game.folder / FIRST_PAGE).read_bytes())
+            silent_before = loudest_sample(capture)
+            x, y = inner_point(regions(rows)[0])
+            game.click(LEFT + x, TOP + y)
+            settled(game)
+            time.sleep(1)
+            assert silent_before < 64 <= loudest_sample(capture), (silent_before,
+                                                                   loudest_sample(capture))
+
+
+def loudest_sample(capture):
+    """The largest 16-bit sample recorded so far, 0 when nothing was played."""
+    if not capture.exists():
+        return 0
+    data = capture.read_bytes()
+    samples = struct.unpack(f"<{len(data) // 2}h", data[:len(data) // 2 * 2])
+    return max((abs(v) for v in samples), default=0)
