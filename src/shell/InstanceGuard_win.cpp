@@ -4,7 +4,14 @@
 #include <cstdio>
 
 // One variable in a section of its own that every running copy maps to the same memory.
+#ifdef _MSC_VER
+#pragma data_seg(".shr")
+HWND hWndShared = nullptr;
+#pragma data_seg()
+#pragma comment(linker, "/SECTION:.shr,RWS")
+#else
 HWND hWndShared __attribute__((section(".shr"), shared)) = nullptr;
+#endif
 
 INSTANCE_GUARD::~INSTANCE_GUARD() {
     if (hMutex) CloseHandle(hMutex);
