@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -73,7 +74,10 @@ TEST_F(ColouringWindowTest, AClickFillsItsRegionAndClicksAndClearGivenDuringTheF
     EXPECT_EQ(bmfPage.bfReserved1, 1);
     EXPECT_EQ(hCursorCurrent, hCursorArrow);
 
-    // Waiting before the fill starts, so the fill's own message pump takes them.
+    // Waiting before the fill starts, so the fill's own message pump takes them. The page is
+    // not blank, so a Clear that got through would wipe, and the wipe's mask would show it.
+    bmfPage.bfReserved1 = 0;
+    std::memset(lpDibClear, 1, PAGE_PIXEL_BYTES);
     PostMessageA(hWndMain, WM_LBUTTONDOWN, MK_LBUTTON, At(600, 300));
     PostMessageA(hWndMain, WM_COMMAND, IDC_CLEAR, 0);
     SendMessageA(hWndMain, WM_LBUTTONDOWN, MK_LBUTTON, At(100, 200));
@@ -86,6 +90,9 @@ TEST_F(ColouringWindowTest, AClickFillsItsRegionAndClicksAndClearGivenDuringTheF
     MSG msg;
     EXPECT_FALSE(PeekMessageA(&msg, hWndMain, WM_COMMAND, WM_COMMAND, PM_NOREMOVE))
         << "the Clear was taken during the fill";
+    EXPECT_EQ(std::count(lpDibClear, lpDibClear + PAGE_PIXEL_BYTES, 1),
+              static_cast<std::ptrdiff_t>(PAGE_PIXEL_BYTES))
+        << "the Clear taken during the fill did not wipe";
     ASSERT_TRUE(PeekMessageA(&msg, hWndMain, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_NOREMOVE))
         << "a mouse move lets the window choose its cursor again";
     POINT pt;
