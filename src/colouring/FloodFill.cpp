@@ -6,7 +6,8 @@
 #include "sound/WaveNumbers.h"
 
 namespace {
-// The page is drawn after this many pixels more have been taken from the queue.
+// The page is drawn once more than this many pixels have been taken from the queue since the
+// last frame: after every 2501st.
 constexpr int32_t PIXELS_PER_FRAME = 2500;
 } // namespace
 
