@@ -1,8 +1,10 @@
 #include "screens/Dialogs.h"
+#include "screens/Fonts.h"
 #include "shell/App.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 namespace {
@@ -42,6 +44,21 @@ void CALLBACK Step(HWND, UINT, UINT_PTR, DWORD) {
         return;
     }
     seen.survivedEscape = true;
+    SendDlgItemMessageA(hDlg, IDOK, BM_CLICK, 0, 0);
+}
+
+// The font each control of the dialog under test had when it first showed, by id.
+std::map<int, HFONT> fontsSeen;
+
+BOOL CALLBACK TakeControlFont(HWND hwnd, LPARAM) {
+    fontsSeen[GetDlgCtrlID(hwnd)] = reinterpret_cast<HFONT>(SendMessageA(hwnd, WM_GETFONT, 0, 0));
+    return TRUE;
+}
+
+void CALLBACK LookAtFontsThenOk(HWND, UINT, UINT_PTR, DWORD) {
+    HWND hDlg = FindDialog();
+    if (!hDlg) return;
+    EnumChildWindows(hDlg, TakeControlFont, 0);
     SendDlgItemMessageA(hDlg, IDOK, BM_CLICK, 0, 0);
 }
 
@@ -98,4 +115,52 @@ TEST_F(DialogRunner, DialogsAreCentredAtTheirSizesAndEscapeClosesAllButTheEnding
         EXPECT_EQ(result, c.closesOnEscape ? IDCANCEL : IDOK);
         EXPECT_EQ(seen.survivedEscape, !c.closesOnEscape);
     }
+}
+
+TEST_F(DialogRunner, EachControlGetsTheFontOfItsLine) {
+    const HFONT bold10 = fontsArialBold.Font(FONT_10PT), bold12 = fontsArialBold.Font(FONT_12PT);
+    const HFONT plain8 = fontsArial.Font(FONT_8PT), plain10 = fontsArial.Font(FONT_10PT);
+    const HFONT ours[] = {bold10, bold12, plain8, plain10};
+    for (HFONT font : ours)
+        ASSERT_NE(font, nullptr);
+    const HFONT keepsSystemFont = nullptr; // none of the four: the control keeps its own font
+    struct Case {
+        int index;
+        DLGPROC proc;
+        std::map<int, HFONT> fonts;
+    } cases[] = {
+        {DLG_OPTIONS, OptionsDlgProc, {{1, bold10}, {110, bold10}, {111, bold10}}},
+        {DLG_PRINTOPTIONS,
+         PrintOptionsDlgProc,
+         {{112, bold10}, {113, bold10}, {114, bold10}, {1, bold10}}},
+        {DLG_ABOUT,
+         AboutDlgProc,
+         {{2500, keepsSystemFont},
+          {2501, bold10},
+          {2502, plain8},
+          {2503, plain8},
+          {2506, plain10},
+          {2507, plain10},
+          {2510, plain8},
+          {2509, bold12},
+          {1, keepsSystemFont}}},
+        {DLG_ENDING, EndingDlgProc, {{1, bold10}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "dialog " << c.index);
+        fontsSeen.clear();
+        const UINT_PTR timer = SetTimer(nullptr, 0, 100, LookAtFontsThenOk);
+        RunDialog(hwndOwner, c.index, c.proc, 0);
+        KillTimer(nullptr, timer);
+        ASSERT_EQ(fontsSeen.size(), c.fonts.size());
+        for (const auto& [id, want] : c.fonts) {
+            ASSERT_EQ(fontsSeen.count(id), 1u) << "control " << id;
+            if (want)
+                EXPECT_EQ(fontsSeen[id], want) << "control " << id;
+            else
+                for (HFONT font : ours)
+                    EXPECT_NE(fontsSeen[id], font) << "control " << id;
+        }
+    }
+    bModalActive = 0;
 }
