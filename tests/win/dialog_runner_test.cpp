@@ -91,18 +91,22 @@ TEST_F(DialogRunner, DialogsAreCentredAtTheirSizesAndEscapeClosesAllButTheEnding
         RECT rect;
         bool closesOnEscape;
         int modalWhileUp; // the options and ending dialogs hold bModalActive while up
+        int modalBefore;  // set when the about and printing-options dialogs open over the options
     } cases[] = {
-        {DLG_OPTIONS, OptionsDlgProc, {220, 120, 580, 480}, true, 1},
-        {DLG_ABOUT, AboutDlgProc, {220, 120, 580, 480}, true, 0},
-        {DLG_PRINTOPTIONS, PrintOptionsDlgProc, {220, 120, 580, 480}, true, 0},
-        {DLG_ENDING, EndingDlgProc, {0, 0, endingW, endingH}, false, 1},
+        {DLG_OPTIONS, OptionsDlgProc, {220, 120, 580, 480}, true, 1, 0},
+        {DLG_ABOUT, AboutDlgProc, {220, 120, 580, 480}, true, 0, 0},
+        {DLG_PRINTOPTIONS, PrintOptionsDlgProc, {220, 120, 580, 480}, true, 0, 0},
+        {DLG_ENDING, EndingDlgProc, {0, 0, endingW, endingH}, false, 1, 0},
+        // Over the options dialog the two children leave its flag set when they close.
+        {DLG_ABOUT, AboutDlgProc, {220, 120, 580, 480}, true, 1, 1},
+        {DLG_PRINTOPTIONS, PrintOptionsDlgProc, {220, 120, 580, 480}, true, 1, 1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message()
-                     << "dialog " << c.index << ", base units " << baseX << "x" << baseY);
+        SCOPED_TRACE(testing::Message() << "dialog " << c.index << ", base units " << baseX << "x"
+                                        << baseY << ", bModalActive " << c.modalBefore);
         seen = Seen{};
         ticks = 0;
-        bModalActive = 0;
+        bModalActive = c.modalBefore;
         const UINT_PTR timer = SetTimer(nullptr, 0, 100, Step);
         const INT_PTR result = RunDialog(hwndOwner, c.index, c.proc, 0);
         KillTimer(nullptr, timer);
@@ -111,7 +115,7 @@ TEST_F(DialogRunner, DialogsAreCentredAtTheirSizesAndEscapeClosesAllButTheEnding
         EXPECT_EQ(seen.rect.right, c.rect.right);
         EXPECT_EQ(seen.rect.bottom, c.rect.bottom);
         EXPECT_EQ(seen.modalWhileUp, c.modalWhileUp);
-        EXPECT_EQ(bModalActive, 0) << "cleared again when the dialog ends";
+        EXPECT_EQ(bModalActive, c.modalBefore) << "as before the dialog opened";
         EXPECT_EQ(result, c.closesOnEscape ? IDCANCEL : IDOK);
         EXPECT_EQ(seen.survivedEscape, !c.closesOnEscape);
     }
