@@ -29,6 +29,30 @@ void SavePageOnClose() {
     bPageSavedForQuit = 1;
 }
 
+// A close asked for while a fill, a wipe or a print job runs waits for it to end: closing at once
+// would free the page buffers that the job, further down this stack, still works on. The window
+// timer then brings the close back.
+int bCloseDeferred = 0;
+
+LRESULT OnClose(HWND hwnd) {
+    if (bLongOperation) {
+        bCloseDeferred = 1;
+        return 0;
+    }
+    SavePageOnClose();
+    RunDialog(hwnd, DLG_ENDING, EndingDlgProc, 0);
+    DestroyWindow(hwnd);
+    return 0;
+}
+
+LRESULT OnTimer(HWND hwnd) {
+    if (bCloseDeferred && !bLongOperation) {
+        bCloseDeferred = 0;
+        PostMessageA(hwnd, WM_CLOSE, 0, 0);
+    }
+    return 0;
+}
+
 void RunShortcut(const SHORTCUT& shortcut, HWND hwnd) {
     FlashButton(CommandButtons[shortcut.nSlot].hWnd, shortcut.nCommand, hwnd, shortcut.bExtraWait);
 }
@@ -156,10 +180,7 @@ LRESULT CALLBACK MainWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     case WM_PAINT:
         return OnPaint(hwnd);
     case WM_CLOSE:
-        SavePageOnClose();
-        RunDialog(hwnd, DLG_ENDING, EndingDlgProc, 0);
-        DestroyWindow(hwnd);
-        return 0;
+        return OnClose(hwnd);
     case WM_ENDSESSION:
         if (wParam) SavePageOnClose();
         return 0;
@@ -183,7 +204,7 @@ LRESULT CALLBACK MainWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         if (InputBlocked()) return 0;
         return OnCommand(hwnd, wParam, lParam);
     case WM_TIMER:
-        return 0;
+        return OnTimer(hwnd);
     case WM_MOUSEMOVE:
         if (InputBlocked()) return 0;
         if (GetFocus() != hwnd) SetFocus(hwnd);
