@@ -1,6 +1,7 @@
 // Clicks and Clear on the real main window under Wine: the fill and the wipe reach the page, and
 // input that arrives while they run has no effect once they end.
 #include "colouring/PagePixels.h"
+#include "hidden_main_window.h"
 #include "controls/ColorSelection.h"
 #include "pages/PageStore.h"
 #include "shell/App.h"
@@ -23,30 +24,15 @@ constexpr int FILL = 7, PAINTED = 9;
 class ColouringWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        hInst = GetModuleHandleA(nullptr);
-        RegisterMainClass(hInst);
-        hWndMain = CreateWindowExA(0, MAIN_CLASS_NAME, "", WS_POPUP, 0, 0, 800, 600, nullptr,
-                                   nullptr, hInst, nullptr);
-        ASSERT_NE(hWndMain, nullptr);
-        ASSERT_TRUE(AllocPageBuffers());
-        bmiPage.bmiHeader.biWidth = PAGE_WIDTH;
-        bmiPage.bmiHeader.biHeight = PAGE_HEIGHT;
+        OpenHiddenMainWindow(FILL);
+        if (HasFatalFailure()) return;
         for (int y = 0; y < PAGE_HEIGHT; ++y)
             for (int x = 0; x < PAGE_WIDTH; ++x)
                 Page().At(x, y) = x >= 300 && x < 303 ? COLOR_OUTLINE : COLOR_PAPER;
-        nScreenState = SCREEN_COLOURING;
-        nCurrentColor = FILL;
         bmfPage.bfReserved1 = 1;
         Pump();
     }
-    void TearDown() override {
-        nScreenState = SCREEN_INTRO_PENDING;
-        DestroyWindow(hWndMain); // WM_DESTROY frees the page buffers and posts the quit
-        hWndMain = nullptr;
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        }
-    }
+    void TearDown() override { CloseHiddenMainWindow(); }
 
     static PAGE_PIXELS Page() { return {lpDib, PAGE_WIDTH, PAGE_HEIGHT}; }
     static void Pump() {

@@ -1,6 +1,7 @@
 // The main window's procedure under Wine: what it drops while a dialog is up, and a close asked
 // for in the middle of a fill.
 #include "controls/ColorSelection.h"
+#include "hidden_main_window.h"
 #include "pages/PageStore.h"
 #include "shell/App.h"
 #include "shell/CommandIds.h"
@@ -19,29 +20,16 @@ constexpr int FILL = 7;
 class MainWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        hInst = GetModuleHandleA(nullptr);
-        RegisterMainClass(hInst);
-        hWndMain = CreateWindowExA(0, MAIN_CLASS_NAME, "", WS_POPUP, 0, 0, 800, 600, nullptr,
-                                   nullptr, hInst, nullptr);
-        ASSERT_NE(hWndMain, nullptr);
-        ASSERT_TRUE(AllocPageBuffers());
-        bmiPage.bmiHeader.biWidth = PAGE_WIDTH;
-        bmiPage.bmiHeader.biHeight = PAGE_HEIGHT;
+        OpenHiddenMainWindow(FILL);
+        if (HasFatalFailure()) return;
         std::memset(lpDib, COLOR_PAPER, PAGE_PIXEL_BYTES);
-        nScreenState = SCREEN_COLOURING;
-        nCurrentColor = FILL;
         hCursorCurrent = hCursorArrow;
     }
     void TearDown() override {
         bModalActive = 0;
-        nScreenState = SCREEN_INTRO_PENDING;
         ChooseGroup(IDC_GROUP0 + 1);
         ChooseSwatch(IDC_SWATCH0);
-        DestroyWindow(hWndMain); // WM_DESTROY frees the page buffers and posts the quit
-        hWndMain = nullptr;
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        }
+        CloseHiddenMainWindow();
     }
 
     static int Filled() {
