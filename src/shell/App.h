@@ -12,9 +12,10 @@ extern HBITMAP hbmTopBottomBorder, hbmLeftRightBorder, hbmDotPattern, hbmDotPatt
 extern int nScreenState; // SCREEN_... of shell/CommandIds.h
 extern int bModalActive; // a dialog or a print job is up: page input is dropped
 
-// Set while a fill, a wipe or a print job runs. Those pump messages themselves, and a colouring
-// screen paint dispatched meanwhile enables the main window again; while this is set the window
-// procedure drops input so that no second long operation can start inside the first.
+// Set while a fill, a wipe or a print job runs, and while the first page is looked for. Those
+// pump messages themselves (the first page through its message boxes), and a colouring screen
+// paint dispatched meanwhile enables the main window again; while this is set the window
+// procedure drops input so that nothing starts inside them.
 extern int bLongOperation;
 
 // The class name, which also names the single-instance mutex.

@@ -71,7 +71,12 @@ LRESULT OnPaint(HWND hwnd) {
     if (nScreenState == SCREEN_LEAVING_INTRO) {
         nScreenState = SCREEN_COLOURING;
         PostMessageA(hWndMain, WM_MAKECONTROLS, 0, 0);
-        if (!LoadFirstPage()) {
+        // The messages of pages that cannot be loaded run message loops, in which a paint of the
+        // colouring screen would otherwise let a page key turn the page inside this search.
+        bLongOperation = 1;
+        const int bLoaded = LoadFirstPage();
+        bLongOperation = 0;
+        if (!bLoaded) {
             OnDestroy(hWndMain);
             return 0;
         }
