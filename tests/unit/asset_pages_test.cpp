@@ -8,21 +8,11 @@
 #include <regex>
 #include <sstream>
 
+#include "../../tools/assetgen/PageArt.h"
 #include "asset_files.h"
 #include "pages/PageFormat.h"
 
 namespace {
-
-struct PageCase {
-    const char* file;
-    const char* drawing;
-};
-
-const PageCase kPages[] = {
-    {"ALLOSAUR.PG2", "allosaurus.svg"},    {"CERATOSA.PG2", "ceratosaurus.svg"},
-    {"COMPSOGN.PG2", "compsognathus.svg"}, {"PROTOCER.PG2", "protoceratops.svg"},
-    {"ZEPHYROS.PG2", "zephyrosaurus.svg"}, {"BUY_ME2.PG2", "title.svg"},
-};
 
 // Four-neighbour regions of paper; label -1 is outline.
 struct Regions {
@@ -75,7 +65,7 @@ std::vector<Probe> ReadProbes(const std::string& drawing) {
 }
 
 TEST(AssetPages, PristinePageFormat) {
-    for (const PageCase& page : kPages) {
+    for (const PageArt& page : kPages) {
         std::vector<uint8_t> b = ReadBytes(AssetPath(std::string("pages/") + page.file));
         ASSERT_EQ(b.size(), 62u + 84u * 460u) << page.file;
         EXPECT_EQ(b[0], 'P') << page.file;
@@ -95,7 +85,7 @@ TEST(AssetPages, PristinePageFormat) {
 }
 
 TEST(AssetPages, RegionsAreClosedAndFillable) {
-    for (const PageCase& page : kPages) {
+    for (const PageArt& page : kPages) {
         BitmapFile bmp(AssetPath(std::string("pages/") + page.file));
         ASSERT_EQ(bmp.width, PAGE_WIDTH) << page.file;
         ASSERT_EQ(bmp.height, PAGE_HEIGHT) << page.file;

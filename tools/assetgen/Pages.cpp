@@ -3,21 +3,11 @@
 #include <vector>
 #include "Canvas.h"
 #include "FileOut.h"
+#include "PageArt.h"
 #include "Svg.h"
 #include "pages/PageFormat.h"
 
 namespace {
-
-struct PageArt {
-    const char* file;
-    const char* drawing;
-};
-
-const PageArt kPages[] = {
-    {"ALLOSAUR.PG2", "allosaurus.svg"},    {"CERATOSA.PG2", "ceratosaurus.svg"},
-    {"COMPSOGN.PG2", "compsognathus.svg"}, {"PROTOCER.PG2", "protoceratops.svg"},
-    {"ZEPHYROS.PG2", "zephyrosaurus.svg"}, {"BUY_ME2.PG2", "title.svg"},
-};
 
 // A region a child could not hit is no use as a region: it becomes outline.
 constexpr int kSmallestRegion = 150;
