@@ -51,8 +51,8 @@ bench: build
 
 # Refreshes the README's picture of the colouring screen.
 screenshot: build
-	tests/wine-fixture.sh start $(WIN)
-	tools/screenshot $(WIN) docs/colouring-screen.png; rc=$$?; tests/wine-fixture.sh stop $(WIN); exit $$rc
+	tools/wine-fixture.sh start $(WIN)
+	tools/screenshot $(WIN) docs/colouring-screen.png; rc=$$?; tools/wine-fixture.sh stop $(WIN); exit $$rc
 
 clean:
 	rm -rf $(BUILD)

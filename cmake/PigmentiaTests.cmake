@@ -13,8 +13,8 @@ set(PIGMENTIA_WINE_ENV ${CMAKE_BINARY_DIR}/wine-env)
 # One Wine prefix and one Xvfb for the Wine tiers of this build tree, started before the first test
 # that needs them and stopped after the last one.
 function(pigmentia_wine_fixture)
-  add_test(NAME wine.start COMMAND ${CMAKE_SOURCE_DIR}/tests/wine-fixture.sh start ${CMAKE_BINARY_DIR})
-  add_test(NAME wine.stop COMMAND ${CMAKE_SOURCE_DIR}/tests/wine-fixture.sh stop ${CMAKE_BINARY_DIR})
+  add_test(NAME wine.start COMMAND ${CMAKE_SOURCE_DIR}/tools/wine-fixture.sh start ${CMAKE_BINARY_DIR})
+  add_test(NAME wine.stop COMMAND ${CMAKE_SOURCE_DIR}/tools/wine-fixture.sh stop ${CMAKE_BINARY_DIR})
   set_tests_properties(wine.start PROPERTIES FIXTURES_SETUP wine TIMEOUT 300)
   set_tests_properties(wine.stop PROPERTIES FIXTURES_CLEANUP wine)
 endfunction()
@@ -23,7 +23,7 @@ endfunction()
 # names each test case.
 function(pigmentia_wine_gtest target label)
   add_test(NAME ${label}.wine.${target}
-    COMMAND ${CMAKE_SOURCE_DIR}/tests/wine-run.sh ${CMAKE_BINARY_DIR} $<TARGET_FILE:${target}>
+    COMMAND ${CMAKE_SOURCE_DIR}/tools/wine-run.sh ${CMAKE_BINARY_DIR} $<TARGET_FILE:${target}>
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   set_tests_properties(${label}.wine.${target} PROPERTIES
     LABELS ${label} FIXTURES_REQUIRED wine TIMEOUT 600)

@@ -4,7 +4,7 @@
 // how long messages posted meanwhile waited to be served.
 #include "colouring/FloodFill.h"
 #include "colouring/PageWipe.h"
-#include "colouring/WindowHost.h"
+#include "colouring/WindowHost_win.h"
 #include "pages/PageStore.h"
 
 #include <windows.h>

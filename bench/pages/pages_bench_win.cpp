@@ -1,9 +1,10 @@
 // Prints the cost of a page turn (save, load, page and title drawn) and of one intro-screen paint,
 // each as a ratio to one 800x600 blit to the window measured in the same run.
-#include "pages/PageBook.h"
+#include "base/App_win.h"
+#include "pages/BookPages_win.h"
 #include "pages/PageStore.h"
-#include "screens/ScreenPaint.h"
-#include "shell/App.h"
+#include "screens/IntroScreen_win.h"
+#include "screens/ScreenPaint_win.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,13 +1,14 @@
-#include "colouring/Colouring.h"
+#include "colouring/Colouring_win.h"
 
+#include "base/App_win.h"
+#include "base/LongOperation_win.h"
 #include "colouring/FloodFill.h"
 #include "colouring/PageClick.h"
 #include "colouring/PageWipe.h"
 #include "colouring/SoundPicker.h"
-#include "colouring/WindowHost.h"
+#include "colouring/WindowHost_win.h"
 #include "controls/ColorSelection.h"
 #include "pages/PageStore.h"
-#include "shell/App.h"
 #include "sound/WaveNumbers.h"
 
 namespace {
@@ -18,22 +19,16 @@ PAGE_PIXELS CurrentPage() {
     return {lpDib, bmiPage.bmiHeader.biWidth, bmiPage.bmiHeader.biHeight};
 }
 
-// A fill or a wipe runs inside the message that starts it and pumps messages itself. The main
-// window is disabled meanwhile, but a colouring-screen paint enables it again, so bLongOperation
-// keeps the window procedure from starting a second one inside the first. Input given meanwhile
-// is thrown away afterwards, and the cursor is chosen again for where the pointer is.
+// A fill or a wipe runs inside the message that starts it and pumps messages itself, as one long
+// operation: nothing else starts inside it, and input given meanwhile is thrown away afterwards.
+// The page-blank flag then says what the page has become.
 template <class RUN> void RunLongOperation(HWND hwnd, uint16_t nBlankFlag, RUN run) {
-    bLongOperation = 1;
-    hCursorCurrent = hCursorWait;
-    SetCursor(hCursorCurrent);
-    EnableWindow(hWndMain, FALSE);
-    WINDOW_HOST host(hWndMain);
-    run(host);
-    EnableWindow(hWndMain, TRUE);
-    DiscardQueuedInput();
-    bmfPage.bfReserved1 = nBlankFlag;
-    bLongOperation = 0;
-    PostPointerMove();
+    {
+        LONG_OPERATION operation;
+        WINDOW_HOST host(hWndMain);
+        run(host);
+        bmfPage.bfReserved1 = nBlankFlag;
+    }
     SetFocus(hwnd);
 }
 

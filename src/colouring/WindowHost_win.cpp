@@ -1,7 +1,8 @@
-#include "colouring/WindowHost.h"
+#include "colouring/WindowHost_win.h"
 
-#include "pages/PageDraw.h"
-#include "sound/Waves.h"
+#include "base/GdiOwners_win.h"
+#include "pages/PageDraw_win.h"
+#include "sound/Waves_win.h"
 
 WINDOW_HOST::WINDOW_HOST(HWND hwnd) : hwnd(hwnd) {
     LARGE_INTEGER frequency;
@@ -10,9 +11,7 @@ WINDOW_HOST::WINDOW_HOST(HWND hwnd) : hwnd(hwnd) {
 }
 
 void WINDOW_HOST::DrawPage() {
-    HDC hdc = GetDC(hwnd);
-    ::DrawPage(hdc);
-    ReleaseDC(hwnd, hdc);
+    ::DrawPage(WINDOW_DC(hwnd));
 }
 
 // The fill asks after every pixel. PeekMessage is a round trip to the server under Wine (about

@@ -1,6 +1,6 @@
 #include "controls/ColorSelection.h"
+#include "base/CommandIds.h"
 #include "controls/ControlLayout.h"
-#include "shell/CommandIds.h"
 
 int idCurrentGroup = IDC_GROUP0 + 1;
 int nGroupBase = SWATCH_COUNT;

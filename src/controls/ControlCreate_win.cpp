@@ -1,8 +1,8 @@
 // Creating the buttons and loading the faces they are drawn with. The windows come first; they
 // are drawn only once the message loop dispatches their paint messages.
-#include "controls/Controls.h"
-#include "shell/App.h"
-#include "../resources/resource.h"
+#include "base/App_win.h"
+#include "controls/Controls_win.h"
+#include "resources/resource.h"
 
 HBITMAP hbmUp[6], hbmDown[6], hbmGroup[GROUP_COUNT], hbmSwatch[GROUP_COUNT * SWATCH_COUNT];
 

@@ -1,5 +1,5 @@
 #include "controls/ControlLayout.h"
-#include "shell/CommandIds.h"
+#include "base/CommandIds.h"
 
 BUTTON_SLOT CommandButtons[COMMAND_SLOTS] = {
     {nullptr, IDC_START, 344, 420, 96, 46},    {nullptr, IDC_QUIT, 12, 12, 96, 45},

@@ -1,9 +1,9 @@
 // Every button's face, drawn by the main window: command buttons follow their pressed state, tabs
 // and swatches show their lower (selected) picture while current or focused.
-#include "controls/Controls.h"
-#include "screens/BitmapDraw.h"
-#include "screens/GdiOwners.h"
-#include "shell/CommandIds.h"
+#include "base/BitmapDraw_win.h"
+#include "base/CommandIds.h"
+#include "base/GdiOwners_win.h"
+#include "controls/Controls_win.h"
 
 namespace {
 

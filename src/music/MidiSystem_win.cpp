@@ -1,9 +1,9 @@
 // The music's system calls, bound to winmm. Kept thin: what the music decides lives in the
 // platform-free files beside this one.
+#include "base/CommandIds.h"
+#include "base/Services_win.h"
 #include "music/MidiSequencer.h"
 #include "music/WinMidiSystem.h"
-#include "shell/CommandIds.h"
-#include "shell/Services.h"
 
 #include <windows.h>
 #include <mmsystem.h>

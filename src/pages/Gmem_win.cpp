@@ -1,12 +1,14 @@
 // The memory blocks of the page store: moveable, zero-filled global memory, locked for the life of
 // the program.
+#include "base/App_win.h"
+#include "base/Services_win.h"
 #include "pages/PageStore.h"
-#include "shell/App.h"
-#include "shell/Services.h"
 
 namespace {
 GMEM_FAIL_HANDLER pfnFailHandler = nullptr;
 int nHandlerDepth = 0; // keeps a failing allocation inside the handler from asking again
+// Fixed, as every assertion line is (see ReportAssertion).
+constexpr unsigned ASSERT_LINE_DIB = 20, ASSERT_LINE_DIB_CLEAR = 26, ASSERT_LINE_DIB_PRINT = 31;
 } // namespace
 
 GMEM_FAIL_HANDLER GmemSetFailHandler(GMEM_FAIL_HANDLER handler) {
@@ -46,15 +48,15 @@ void GmemFree(void* pointer) {
 int AllocPageBuffers() {
     lpDib = static_cast<uint8_t*>(GmemAlloc(PAGE_PIXEL_BYTES));
     if (!lpDib) {
-        ReportAssertion("lpDib", "Gmem", 20);
+        ReportAssertion("lpDib", "Gmem", ASSERT_LINE_DIB);
     } else {
         lpDibClear = static_cast<uint8_t*>(GmemAlloc(PAGE_PIXEL_BYTES));
         if (!lpDibClear) {
-            ReportAssertion("lpDibClear", "Gmem", 26);
+            ReportAssertion("lpDibClear", "Gmem", ASSERT_LINE_DIB_CLEAR);
         } else {
             lpDibPrint = static_cast<uint8_t*>(GmemAlloc(PRINT_BUFFER_BYTES));
             if (lpDibPrint) return 1;
-            ReportAssertion("lpDibPrint", "Gmem", 31);
+            ReportAssertion("lpDibPrint", "Gmem", ASSERT_LINE_DIB_PRINT);
         }
     }
     GmemFree(lpDib);

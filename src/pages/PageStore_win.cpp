@@ -1,10 +1,10 @@
 // Loading and saving the page files of the current directory, and telling the child's grown-up
 // when a page cannot be loaded.
+#include "base/App_win.h"
+#include "base/Services_win.h"
 #include "pages/PageStore.h"
-#include "pages/ReplacementFile.h"
-#include "shell/App.h"
-#include "shell/Services.h"
-#include "../resources/resource.h"
+#include "pages/ReplacementFile_win.h"
+#include "resources/resource.h"
 
 #include <cstdio>
 

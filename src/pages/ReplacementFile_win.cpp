@@ -1,4 +1,4 @@
-#include "pages/ReplacementFile.h"
+#include "pages/ReplacementFile_win.h"
 
 #include <cstdio>
 

@@ -1,12 +1,14 @@
-#include "print/PrintJob.h"
+#include "print/PrintJob_win.h"
 
+#include "base/App_win.h"
+#include "base/LongOperation_win.h"
+#include "base/Services_win.h"
 #include "print/PrintGeometry.h"
-#include "print/PrintLayouts.h"
-#include "screens/Dialogs.h"
-#include "shell/App.h"
-#include "shell/Services.h"
+#include "print/PrintLayouts_win.h"
 
 #include <commdlg.h>
+
+int nPrintLayout = PRINT_DEFAULT;
 
 namespace {
 
@@ -14,6 +16,48 @@ PRINTDLGA pd;
 static_assert(sizeof(PRINTDLGA) == 66, "the print dialog record of 32-bit Windows");
 
 DOCINFOA DocInfo = {sizeof(DOCINFOA), "Pigmentia: Printing", nullptr, nullptr, 0};
+
+// Fixed, as every assertion line is (see ReportAssertion).
+constexpr unsigned ASSERT_LINE_PAGE_SIZE = 49;
+
+// The printer's device context, deleted when the job is over.
+class PRINTER_DC {
+  public:
+    explicit PRINTER_DC(HDC hdc) : hdc(hdc) {}
+    ~PRINTER_DC() {
+        if (hdc) DeleteDC(hdc);
+    }
+    PRINTER_DC(const PRINTER_DC&) = delete;
+    PRINTER_DC& operator=(const PRINTER_DC&) = delete;
+
+    operator HDC() const { return hdc; }
+
+  private:
+    HDC hdc;
+};
+
+// Renders the page in the chosen layout and spools it while the window waits.
+void RunPrintJob(HDC hdcPrn) {
+    // Held in 32 bits, so printers wider or higher than 32767 pixels print as smaller ones do.
+    const int xPage = GetDeviceCaps(hdcPrn, HORZRES);
+    const int yPage = GetDeviceCaps(hdcPrn, VERTRES);
+    if (!xPage && !yPage) ReportAssertion("xPage || yPage", "Print", ASSERT_LINE_PAGE_SIZE);
+
+    LONG_OPERATION job;
+    SetAbortProc(hdcPrn, PrintAbortProc);
+
+    const bool bDocStarted = StartDocA(hdcPrn, &DocInfo) > 0;
+    if (bDocStarted && StartPage(hdcPrn) > 0) {
+        if (nPrintLayout == PRINT_DEFAULT)
+            PrintDefaultLayout(hdcPrn, xPage, yPage);
+        else
+            PrintAlternateLayout(hdcPrn, xPage, yPage);
+    }
+    if (EndPage(hdcPrn) > 0)
+        EndDoc(hdcPrn);
+    else if (bDocStarted)
+        AbortDoc(hdcPrn); // a printer that failed mid-page leaves no half-spooled job behind
+}
 
 } // namespace
 
@@ -42,40 +86,8 @@ BOOL CALLBACK PrintAbortProc(HDC, int) {
 }
 
 void PrintPage(HWND hWnd) {
-    bModalActive = TRUE;
-    bLongOperation = TRUE;
-    HDC hdcPrn = ChoosePrinter(hWnd);
-    if (!hdcPrn) {
-        bLongOperation = FALSE;
-        bModalActive = FALSE;
-        return;
-    }
-    // Held in 32 bits, so printers wider or higher than 32767 pixels print as smaller ones do.
-    const int xPage = GetDeviceCaps(hdcPrn, HORZRES);
-    const int yPage = GetDeviceCaps(hdcPrn, VERTRES);
-    if (!xPage && !yPage) ReportAssertion("xPage || yPage", "Print", 49);
-
-    hCursorCurrent = hCursorWait;
-    SetCursor(hCursorCurrent);
-    EnableWindow(hWnd, FALSE);
-    SetAbortProc(hdcPrn, PrintAbortProc);
-
-    const bool bDocStarted = StartDocA(hdcPrn, &DocInfo) > 0;
-    if (bDocStarted && StartPage(hdcPrn) > 0) {
-        if (nPrintLayout == PRINT_DEFAULT)
-            PrintDefaultLayout(hdcPrn, xPage, yPage);
-        else
-            PrintAlternateLayout(hdcPrn, xPage, yPage);
-    }
-    if (EndPage(hdcPrn) > 0)
-        EndDoc(hdcPrn);
-    else if (bDocStarted)
-        AbortDoc(hdcPrn); // a printer that failed mid-page leaves no half-spooled job behind
-
-    EnableWindow(hWnd, TRUE);
-    DiscardQueuedInput();
-    bLongOperation = FALSE;
-    PostPointerMove();
-    DeleteDC(hdcPrn);
-    bModalActive = FALSE;
+    MODAL_SCOPE modal;
+    LONG_OPERATION_FLAG busy; // nothing starts, and no close goes through, inside the print dialog
+    PRINTER_DC printer(ChoosePrinter(hWnd));
+    if (printer) RunPrintJob(printer);
 }

@@ -1,9 +1,10 @@
-#include "print/PrintLayouts.h"
+#include "print/PrintLayouts_win.h"
 
+#include "base/GdiOwners_win.h"
 #include "pages/PageStore.h"
 #include "print/PageRotation.h"
 #include "print/PrintGeometry.h"
-#include "screens/Dialogs.h"
+#include "print/PrintJob_win.h"
 
 namespace {
 
@@ -20,27 +21,6 @@ PAGE_INFO PictureInfo(int32_t width, int32_t height) {
 const BITMAPINFO* AsBitmapInfo(const PAGE_INFO& info) {
     return reinterpret_cast<const BITMAPINFO*>(&info);
 }
-
-// One screen-compatible memory DC with its own bitmap; the DC goes before its bitmap.
-class MEMORY_CANVAS {
-  public:
-    MEMORY_CANVAS(HDC hdcScreen, int width, int height)
-        : hdc(CreateCompatibleDC(hdcScreen)), hbm(CreateCompatibleBitmap(hdcScreen, width, height)),
-          hbmOld(SelectObject(hdc, hbm)) {}
-    ~MEMORY_CANVAS() {
-        SelectObject(hdc, hbmOld);
-        DeleteDC(hdc);
-        DeleteObject(hbm);
-    }
-    MEMORY_CANVAS(const MEMORY_CANVAS&) = delete;
-    MEMORY_CANVAS& operator=(const MEMORY_CANVAS&) = delete;
-
-    const HDC hdc;
-
-  private:
-    const HBITMAP hbm;
-    const HGDIOBJ hbmOld;
-};
 
 // A white canvas with a solid black rectangle over its top-left 466x333 pixels: half the framed
 // picture, which the turned page's half then covers but for the frame.
@@ -89,37 +69,37 @@ BOOL PrintAlternateLayout(HDC hdcPrn, int xPage, int yPage) {
     const int halfH = pictureH / 2; // 333: each half with its own part of the frame
     RotatePageForPrint(lpDib, lpDibClear, W, H);
 
-    HDC hdcScreen = GetDC(nullptr);
     {
+        // Screen-compatible canvases, each with its own bitmap.
+        const WINDOW_DC screen(nullptr);
         const int canvasW = H + 40, canvasH = (W + 140) / 2; // 500x400: room for a 20x20 tile at 20
-        MEMORY_CANVAS upper(hdcScreen, canvasW, canvasH), lower(hdcScreen, canvasW, canvasH);
-        MEMORY_CANVAS upperEnlarger(hdcScreen, canvasW, canvasH);
-        MEMORY_CANVAS lowerEnlarger(hdcScreen, canvasW, canvasH);
-        PaintFrameHalf(upper.hdc, W, H, canvasW, canvasH);
-        PaintFrameHalf(lower.hdc, W, H, canvasW, canvasH);
+        MEMORY_DC upper(screen, canvasW, canvasH), lower(screen, canvasW, canvasH);
+        MEMORY_DC upperEnlarger(screen, canvasW, canvasH);
+        MEMORY_DC lowerEnlarger(screen, canvasW, canvasH);
+        PaintFrameHalf(upper, W, H, canvasW, canvasH);
+        PaintFrameHalf(lower, W, H, canvasW, canvasH);
 
         // The turned page is a bottom-up DIB, so its upper half starts W/2 rows up from the
         // bottom.
         const PAGE_INFO info = PictureInfo(H, W);
-        SetDIBitsToDevice(upper.hdc, m, m, H, W / 2, 0, W / 2, 0, W, lpDibClear, AsBitmapInfo(info),
+        SetDIBitsToDevice(upper, m, m, H, W / 2, 0, W / 2, 0, W, lpDibClear, AsBitmapInfo(info),
                           DIB_RGB_COLORS);
-        SetDIBitsToDevice(lower.hdc, m, 0, H, W / 2, 0, 0, 0, W / 2, lpDibClear, AsBitmapInfo(info),
+        SetDIBitsToDevice(lower, m, 0, H, W / 2, 0, 0, 0, W / 2, lpDibClear, AsBitmapInfo(info),
                           DIB_RGB_COLORS);
 
         if (nPrintLayout == PRINT_ALTERNATE2) {
             const TILED_PLACEMENT place = PlaceTiledPicture(xPage, yPage, pictureW, pictureH);
-            PrintTiles(hdcPrn, upper.hdc, upperEnlarger.hdc, place, 0);
-            PrintTiles(hdcPrn, lower.hdc, lowerEnlarger.hdc, place, halfH * place.s);
+            PrintTiles(hdcPrn, upper, upperEnlarger, place, 0);
+            PrintTiles(hdcPrn, lower, lowerEnlarger, place, halfH * place.s);
         } else {
             const STRETCHED_PLACEMENT place =
                 PlaceStretchedPicture(xPage, yPage, pictureW, pictureH);
             const int destHalf = place.destH / 2;
-            StretchBlt(hdcPrn, place.xLeft, place.yTop, place.destW, destHalf, upper.hdc, 0, 0,
+            StretchBlt(hdcPrn, place.xLeft, place.yTop, place.destW, destHalf, upper, 0, 0,
                        pictureW, halfH, SRCCOPY);
-            StretchBlt(hdcPrn, place.xLeft, place.yTop + destHalf, place.destW, destHalf, lower.hdc,
-                       0, 0, pictureW, halfH, SRCCOPY);
+            StretchBlt(hdcPrn, place.xLeft, place.yTop + destHalf, place.destW, destHalf, lower, 0,
+                       0, pictureW, halfH, SRCCOPY);
         }
     }
-    ReleaseDC(nullptr, hdcScreen);
     return TRUE;
 }

@@ -1,9 +1,13 @@
 // Building a dialog's template from its tables, running it, and placing it on the screen.
-#include "screens/Dialogs.h"
-#include "screens/Fonts.h"
-#include "shell/App.h"
-#include "shell/Services.h"
-#include "../resources/resource.h"
+#include "base/App_win.h"
+#include "base/LongOperation_win.h"
+#include "base/Services_win.h"
+#include "pages/ScreenLayout.h"
+#include "resources/resource.h"
+#include "screens/Dialogs_win.h"
+#include "screens/Fonts_win.h"
+
+#include <optional>
 
 HGLOBAL BuildDialogTemplate(int index) {
     const LONG units = GetDialogBaseUnits();
@@ -16,6 +20,10 @@ HGLOBAL BuildDialogTemplate(int index) {
 }
 
 INT_PTR RunDialog(HWND hWndParent, int index, DLGPROC dlgProc, LPARAM lParam) {
+    // The options and the ending dialog keep page input out while they are up; the about and
+    // printing-options dialogs open over the options dialog, which holds the flag for them.
+    std::optional<MODAL_SCOPE> modal;
+    if (index == DLG_OPTIONS || index == DLG_ENDING) modal.emplace();
     HGLOBAL hTemplate = BuildDialogTemplate(index);
     if (!hTemplate) {
         MessageBoxA(hWndParent, "Insufficient memory.", LoadResString(IDS_APPNAME, 1), MB_OK);
@@ -31,7 +39,7 @@ void CenterDialog(HWND hDlg, int index, int dy) {
     RECT rc;
     GetWindowRect(hDlg, &rc);
     const int w = rc.right - rc.left, h = rc.bottom - rc.top;
-    MoveWindow(hDlg, (800 - w) / 2, (600 - h) / 2 + dy, w, h, FALSE);
+    MoveWindow(hDlg, (SCREEN_WIDTH - w) / 2, (SCREEN_HEIGHT - h) / 2 + dy, w, h, FALSE);
     if (index < 0) return;
     const WPARAM font = reinterpret_cast<WPARAM>(fontsArialBold.Font(FONT_10PT));
     for (const CONTROL_DEF* c = ControlDefLists[index]; c->windowClass; ++c)

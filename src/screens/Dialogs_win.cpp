@@ -1,10 +1,10 @@
 // The procedures of the four dialogs. Each dialog is a borderless picture: it paints its
 // background bitmaps itself, draws its buttons from up and down faces, and its texts and radio
 // buttons draw over the picture without a background.
-#include "screens/BitmapDraw.h"
-#include "screens/Dialogs.h"
-#include "screens/Fonts.h"
-#include "shell/App.h"
+#include "base/App_win.h"
+#include "base/BitmapDraw_win.h"
+#include "screens/Dialogs_win.h"
+#include "screens/Fonts_win.h"
 
 namespace {
 
@@ -95,7 +95,6 @@ INT_PTR CALLBACK OptionsDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM l
     switch (message) {
     case WM_INITDIALOG:
         CenterDialog(hDlg, DLG_OPTIONS, 0);
-        bModalActive = TRUE;
         return TRUE;
     case WM_ERASEBKGND:
         return PaintPictures(wParam, OptionsPictures);
@@ -109,7 +108,6 @@ INT_PTR CALLBACK OptionsDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM l
         case IDOK:
         case IDCANCEL:
             EndDialog(hDlg, static_cast<INT_PTR>(wParam));
-            bModalActive = FALSE;
             return TRUE;
         case IDC_ABOUT:
             RunDialog(hDlg, DLG_ABOUT, AboutDlgProc, 0);
@@ -123,7 +121,7 @@ INT_PTR CALLBACK OptionsDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM l
     return FALSE;
 }
 
-// Runs inside the options dialog, which holds bModalActive for it.
+// Runs inside the options dialog, whose run holds bModalActive for it.
 INT_PTR CALLBACK AboutDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_INITDIALOG:
@@ -147,7 +145,7 @@ INT_PTR CALLBACK AboutDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lPa
     return FALSE;
 }
 
-// Runs inside the options dialog, which holds bModalActive for it.
+// Runs inside the options dialog, whose run holds bModalActive for it.
 INT_PTR CALLBACK PrintOptionsDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_INITDIALOG:
@@ -190,7 +188,6 @@ INT_PTR CALLBACK EndingDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lP
     switch (message) {
     case WM_INITDIALOG:
         CenterDialog(hDlg, DLG_ENDING, 0);
-        bModalActive = TRUE;
         return TRUE;
     case WM_ERASEBKGND:
         return PaintPictures(wParam, EndingPictures);
@@ -202,7 +199,6 @@ INT_PTR CALLBACK EndingDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lP
     case WM_COMMAND:
         if (wParam != IDOK) return FALSE;
         EndDialog(hDlg, IDOK);
-        bModalActive = FALSE;
         return TRUE;
     }
     return FALSE;

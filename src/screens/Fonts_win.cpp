@@ -1,4 +1,4 @@
-#include "screens/Fonts.h"
+#include "screens/Fonts_win.h"
 
 #include <new>
 

@@ -1,11 +1,8 @@
 // "printer.dta": the print layout kept between runs, one little-endian 32-bit integer in the
-// current directory, and the start command that loads it.
-#include "screens/Dialogs.h"
-#include "shell/App.h"
+// current directory.
 #include "print/PrintGeometry.h"
-#include "shell/CommandIds.h"
-
-int nPrintLayout = 0;
+#include "print/PrintJob_win.h"
+#include "screens/Dialogs_win.h"
 
 namespace {
 const char PRINT_OPTION_FILE[] = "printer.dta";
@@ -25,8 +22,8 @@ void SavePrintLayout() {
     _lclose(hFile);
 }
 
-LRESULT OnStartCommand(HWND hWnd) {
-    // A missing file is created holding the default; a short one fills only the low bytes it has.
+// A missing file is created holding the default; a short one fills only the low bytes it has.
+void LoadPrintLayout() {
     nPrintLayout = PRINT_DEFAULT;
     HFILE hFile = OpenPrintOptionFile();
     if (hFile == HFILE_ERROR) {
@@ -39,10 +36,4 @@ LRESULT OnStartCommand(HWND hWnd) {
         _lread(hFile, &nPrintLayout, sizeof nPrintLayout);
         _lclose(hFile);
     }
-
-    EnableWindow(hWnd, FALSE); // the first colouring-screen paint enables it again
-    bModalActive = FALSE;
-    nScreenState = SCREEN_LEAVING_INTRO;
-    InvalidateRect(hWnd, nullptr, FALSE);
-    return 0;
 }

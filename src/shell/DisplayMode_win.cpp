@@ -1,6 +1,7 @@
+#include "base/App_win.h"
+#include "base/Services_win.h"
+#include "pages/ScreenLayout.h"
 #include "shell/DisplayMode.h"
-#include "shell/App.h"
-#include "shell/Services.h"
 
 #include <ddraw.h>
 
@@ -29,7 +30,7 @@ int InitDirectDraw() {
         WriteLog("SetCooperativeLevel");
         return 0;
     }
-    if (lpDirectDraw->SetDisplayMode(800, 600, 32) != DD_OK) {
+    if (lpDirectDraw->SetDisplayMode(SCREEN_WIDTH, SCREEN_HEIGHT, 32) != DD_OK) {
         WriteLog("SetDisplayMode");
         return 0;
     }

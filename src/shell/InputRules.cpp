@@ -1,5 +1,6 @@
 #include "shell/InputRules.h"
-#include "shell/CommandIds.h"
+#include "base/CommandIds.h"
+#include "pages/ScreenLayout.h"
 
 bool ShortcutForChar(unsigned character, int nScreenState, SHORTCUT* pShortcut) {
     if (nScreenState != SCREEN_COLOURING) return false;
@@ -49,5 +50,5 @@ bool ShortcutForKey(unsigned virtualKey, int nScreenState, SHORTCUT* pShortcut) 
 }
 
 bool IsOverPage(unsigned x, unsigned y) {
-    return x >= 70 && x < 730 && y >= 70 && y < 530;
+    return PAGE_RECT.Contains(static_cast<int>(x), static_cast<int>(y)); // past INT_MAX: negative
 }

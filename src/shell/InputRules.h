@@ -18,5 +18,5 @@ bool ShortcutForChar(unsigned character, int nScreenState, SHORTCUT* pShortcut);
 // A key press: Enter and Space on the intro, the page keys on the colouring screen.
 bool ShortcutForKey(unsigned virtualKey, int nScreenState, SHORTCUT* pShortcut);
 
-// The edit cursor is shown over the page, x 70..729 and y 70..529 of the window.
+// The edit cursor is shown over the page, PAGE_RECT of pages/ScreenLayout.h: x 70..729, y 70..529.
 bool IsOverPage(unsigned x, unsigned y);

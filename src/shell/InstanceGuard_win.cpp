@@ -1,5 +1,5 @@
-#include "shell/InstanceGuard.h"
-#include "shell/App.h"
+#include "shell/InstanceGuard_win.h"
+#include "base/App_win.h"
 
 #include <cstdio>
 

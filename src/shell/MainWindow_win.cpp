@@ -1,21 +1,17 @@
 // Bringing the main window up and taking it down.
-#include "controls/Controls.h"
+#include "base/App_win.h"
+#include "base/Services_win.h"
+#include "controls/Controls_win.h"
 #include "pages/PageStore.h"
-#include "screens/Dialogs.h"
-#include "shell/App.h"
+#include "pages/ScreenLayout.h"
+#include "resources/resource.h"
+#include "screens/Dialogs_win.h"
 #include "shell/DisplayMode.h"
-#include "shell/InstanceGuard.h"
-#include "shell/Services.h"
-#include "sound/Waves.h"
-#include "../resources/resource.h"
+#include "shell/InstanceGuard_win.h"
+#include "shell/MainWindow_win.h"
+#include "sound/Waves_win.h"
 
-HINSTANCE hInst = nullptr;
-HWND hWndMain = nullptr;
-HCURSOR hCursorArrow = nullptr, hCursorEdit = nullptr, hCursorWait = nullptr,
-        hCursorCurrent = nullptr;
-HBRUSH hbrNull = nullptr;
-HBITMAP hbmTopBottomBorder = nullptr, hbmLeftRightBorder = nullptr, hbmDotPattern = nullptr,
-        hbmDotPatternShadow = nullptr, hbmTitles = nullptr;
+#include <initializer_list>
 
 void RegisterMainClass(HINSTANCE hInstance) {
     WNDCLASSA wc = {};
@@ -29,8 +25,8 @@ void RegisterMainClass(HINSTANCE hInstance) {
 
 int CreateMainWindow(HINSTANCE hInstance, int nCmdShow) {
     hInst = hInstance;
-    HWND hwnd = CreateWindowExA(0, MAIN_CLASS_NAME, MAIN_WINDOW_TITLE, WS_POPUP, 0, 0, 800, 600,
-                                nullptr, nullptr, hInstance, nullptr);
+    HWND hwnd = CreateWindowExA(0, MAIN_CLASS_NAME, MAIN_WINDOW_TITLE, WS_POPUP, 0, 0, SCREEN_WIDTH,
+                                SCREEN_HEIGHT, nullptr, nullptr, hInstance, nullptr);
     if (!hwnd) return 0;
     hWndShared = hWndMain = hwnd;
 
@@ -74,8 +70,12 @@ LRESULT OnDestroy(HWND hwnd) {
     if (hCursorEdit) DestroyCursor(hCursorEdit);
     hCursorEdit = nullptr;
     KillTimer(hwnd, MAIN_TIMER_ID);
-    if (hbmDotPattern) DeleteObject(hbmDotPattern);
-    hbmDotPattern = nullptr;
+    // The five shared bitmaps live as long as the window.
+    for (HBITMAP* phbm : {&hbmTopBottomBorder, &hbmLeftRightBorder, &hbmDotPattern,
+                          &hbmDotPatternShadow, &hbmTitles}) {
+        if (*phbm) DeleteObject(*phbm);
+        *phbm = nullptr;
+    }
     DeleteControlBitmaps();
     GmemFree(lpDib);
     lpDib = nullptr;

@@ -4,8 +4,8 @@
 #include "colouring/SoundPicker.h"
 #include "music/MidiManager.h"
 #include "music/WinMidiSystem.h"
-#include "screens/Fonts.h"
-#include "shell/StaticObjects.h"
+#include "screens/Fonts_win.h"
+#include "shell/StaticObjects_win.h"
 
 SOUND_USED_TABLE bSoundUsed;
 FONT_SET fontsArial("arial");

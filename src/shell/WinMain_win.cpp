@@ -1,8 +1,9 @@
 // The entry point: one copy only, the window, the music, then the message loop.
+#include "base/App_win.h"
+#include "base/Services_win.h"
 #include "music/MidiManager.h"
-#include "shell/App.h"
-#include "shell/Services.h"
-#include "shell/StaticObjects.h"
+#include "shell/MainWindow_win.h"
+#include "shell/StaticObjects_win.h"
 
 int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int nCmdShow) {
     char szInstanceName[64];

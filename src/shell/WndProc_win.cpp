@@ -1,20 +1,20 @@
 // The main window's procedure: the screen states, the commands, the keyboard and the cursor.
-#include "colouring/Colouring.h"
-#include "controls/Controls.h"
+#include "base/App_win.h"
+#include "base/CommandIds.h"
+#include "base/LongOperation_win.h"
+#include "base/Services_win.h"
+#include "base/WindowInput_win.h"
+#include "colouring/Colouring_win.h"
+#include "controls/Controls_win.h"
 #include "music/MidiManager.h"
-#include "pages/PageBook.h"
+#include "pages/BookPages_win.h"
 #include "pages/PageStore.h"
-#include "print/PrintJob.h"
-#include "screens/Dialogs.h"
-#include "screens/ScreenPaint.h"
-#include "shell/App.h"
-#include "shell/CommandIds.h"
+#include "print/PrintJob_win.h"
+#include "screens/Dialogs_win.h"
+#include "screens/IntroScreen_win.h"
+#include "screens/ScreenPaint_win.h"
 #include "shell/InputRules.h"
-#include "shell/Services.h"
-
-int nScreenState = SCREEN_INTRO_PENDING;
-int bModalActive = 0;
-int bLongOperation = 0;
+#include "shell/MainWindow_win.h"
 
 namespace {
 
@@ -73,9 +73,11 @@ LRESULT OnPaint(HWND hwnd) {
         PostMessageA(hWndMain, WM_MAKECONTROLS, 0, 0);
         // The messages of pages that cannot be loaded run message loops, in which a paint of the
         // colouring screen would otherwise let a page key turn the page inside this search.
-        bLongOperation = 1;
-        const int bLoaded = LoadFirstPage();
-        bLongOperation = 0;
+        int bLoaded;
+        {
+            LONG_OPERATION_FLAG search;
+            bLoaded = LoadFirstPage();
+        }
         if (!bLoaded) {
             OnDestroy(hWndMain);
             return 0;
@@ -109,9 +111,11 @@ LRESULT OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
         SetFocus(hwnd);
         return 1;
     case IDC_PAGEUP:
-        return PrevPage(hwnd);
+        if (!PrevPage(hwnd)) OnDestroy(hWndMain);
+        return 0;
     case IDC_PAGEDOWN:
-        return NextPage(hwnd);
+        if (!NextPage(hwnd)) OnDestroy(hWndMain);
+        return 0;
     case IDC_START:
         return OnStartCommand(hwnd);
     default:
@@ -142,34 +146,7 @@ LRESULT OnMouseMove(LPARAM lParam) {
     return 0;
 }
 
-// Page input is dropped while a dialog or a print job is up, and while a fill or a wipe runs.
-bool InputBlocked() {
-    return bModalActive || bLongOperation;
-}
-
 } // namespace
-
-void FlashButton(HWND hwndButton, int id, HWND hwnd, bool bExtraWait) {
-    if (hwndButton) SendMessageA(hwndButton, BM_SETSTATE, TRUE, 0);
-    BusyWait(125);
-    if (hwndButton) SendMessageA(hwndButton, BM_SETSTATE, FALSE, 0);
-    if (bExtraWait) BusyWait(125);
-    PostMessageA(hwnd, WM_COMMAND, static_cast<WPARAM>(id), 0);
-}
-
-void DiscardQueuedInput() {
-    MSG msg;
-    while (PeekMessageA(&msg, hWndMain, WM_KEYFIRST, 0x0108, PM_REMOVE)) {
-    }
-    while (PeekMessageA(&msg, hWndMain, WM_MOUSEFIRST, 0x0209, PM_REMOVE)) {
-    }
-}
-
-void PostPointerMove() {
-    POINT pt;
-    GetCursorPos(&pt);
-    PostMessageA(hWndMain, WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
-}
 
 LRESULT CALLBACK MainWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {

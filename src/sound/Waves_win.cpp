@@ -1,4 +1,4 @@
-#include "sound/Waves.h"
+#include "sound/Waves_win.h"
 
 #include <mmsystem.h>
 

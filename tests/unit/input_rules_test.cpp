@@ -1,4 +1,4 @@
-#include "shell/CommandIds.h"
+#include "base/CommandIds.h"
 #include "shell/InputRules.h"
 
 #include <gtest/gtest.h>

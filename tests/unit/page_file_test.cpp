@@ -91,7 +91,7 @@ std::vector<uint8_t> ColouredPage() {
     return file;
 }
 
-class PageStoreTest : public ::testing::Test {
+class PageFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
         pixels.assign(PAGE_PIXEL_BYTES, 0);
@@ -107,7 +107,7 @@ class PageStoreTest : public ::testing::Test {
     std::vector<uint8_t> pixels, scratch;
 };
 
-TEST_F(PageStoreTest, PristinePageLoadsAsColouredPageAndSavesToLoadBackTheSame) {
+TEST_F(PageFileTest, PristinePageLoadsAsColouredPageAndSavesToLoadBackTheSame) {
     MEMORY_SOURCE pristine(PristinePage());
     ASSERT_EQ(LoadPageFrom(pristine), 1);
 
@@ -156,7 +156,7 @@ TEST_F(PageStoreTest, PristinePageLoadsAsColouredPageAndSavesToLoadBackTheSame) 
     EXPECT_EQ(std::memcmp(lpDib, pixelsLoaded.data(), PAGE_PIXEL_BYTES), 0);
 }
 
-TEST_F(PageStoreTest, ColouredPageKeepsItsOwnHeaderAndColourTable) {
+TEST_F(PageFileTest, ColouredPageKeepsItsOwnHeaderAndColourTable) {
     const std::vector<uint8_t> file = ColouredPage();
     MEMORY_SOURCE source(file);
     ASSERT_EQ(LoadPageFrom(source), 1);
@@ -169,7 +169,7 @@ TEST_F(PageStoreTest, ColouredPageKeepsItsOwnHeaderAndColourTable) {
     EXPECT_EQ(saved.bytes, file);
 }
 
-TEST_F(PageStoreTest, FileTheStoreCannotHoldIsRefusedAndTheStoreKeepsItsPage) {
+TEST_F(PageFileTest, FileTheStoreCannotHoldIsRefusedAndTheStoreKeepsItsPage) {
     struct Case {
         const char* what;
         bool pristine;
@@ -217,7 +217,7 @@ TEST_F(PageStoreTest, FileTheStoreCannotHoldIsRefusedAndTheStoreKeepsItsPage) {
     }
 }
 
-TEST_F(PageStoreTest, OnlyAColouredPageIsWrittenAndItsOffsetsDescribeTheFileWritten) {
+TEST_F(PageFileTest, OnlyAColouredPageIsWrittenAndItsOffsetsDescribeTheFileWritten) {
     MEMORY_SINK nothing;
     EXPECT_EQ(WritePageFile(nothing, bmfPage, bmiPage, lpDib), 0) << "no page loaded yet";
     EXPECT_TRUE(nothing.bytes.empty());
@@ -239,7 +239,7 @@ TEST_F(PageStoreTest, OnlyAColouredPageIsWrittenAndItsOffsetsDescribeTheFileWrit
     EXPECT_EQ(lpDib[0], 1);
 }
 
-TEST_F(PageStoreTest, EveryPageOfTheBookLoadsWithOutlinesAndPaperOnly) {
+TEST_F(PageFileTest, EveryPageOfTheBookLoadsWithOutlinesAndPaperOnly) {
     for (const char* name : {"ALLOSAUR.PG2", "CERATOSA.PG2", "COMPSOGN.PG2", "PROTOCER.PG2",
                              "ZEPHYROS.PG2", "BUY_ME2.PG2"}) {
         const std::string path = std::string(PIGMENTIA_ASSET_DIR) + "/pages/" + name;

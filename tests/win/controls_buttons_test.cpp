@@ -1,6 +1,6 @@
-#include "controls/Controls.h"
-#include "shell/App.h"
-#include "shell/CommandIds.h"
+#include "base/App_win.h"
+#include "base/CommandIds.h"
+#include "controls/Controls_win.h"
 #include "gdi_canvas.h"
 
 #include <gtest/gtest.h>

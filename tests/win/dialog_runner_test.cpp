@@ -1,6 +1,6 @@
-#include "screens/Dialogs.h"
-#include "screens/Fonts.h"
-#include "shell/App.h"
+#include "base/App_win.h"
+#include "screens/Dialogs_win.h"
+#include "screens/Fonts_win.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,11 @@
 // The program's main window for the window tests: hidden, so that no paint runs, with the page
 // buffers and a 660x460 page header, on the colouring screen.
 #pragma once
+#include "base/App_win.h"
+#include "base/CommandIds.h"
 #include "controls/ColorSelection.h"
 #include "pages/PageStore.h"
-#include "shell/App.h"
-#include "shell/CommandIds.h"
+#include "shell/MainWindow_win.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

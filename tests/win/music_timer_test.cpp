@@ -1,10 +1,10 @@
 // The music's winmm binding under Wine, which has no MIDI device: the sequencer runs on the real
 // multimedia timer all the same and its messages go nowhere.
 #include "../unit/midi_bytes.h"
+#include "base/CommandIds.h"
 #include "music/MidiMessages.h"
 #include "music/MidiSequencer.h"
 #include "music/WinMidiSystem.h"
-#include "shell/CommandIds.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

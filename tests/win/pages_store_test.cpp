@@ -1,6 +1,6 @@
+#include "base/App_win.h"
 #include "pages/PageStore.h"
-#include "pages/ReplacementFile.h"
-#include "shell/App.h"
+#include "pages/ReplacementFile_win.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ std::vector<char> ReadAll(const std::string& path) {
 }
 
 // A folder of its own holding one page file that has been loaded into the store.
-class PageFileTest : public ::testing::Test {
+class PageStoreTest : public ::testing::Test {
   protected:
     void SetUp() override {
         hInst = GetModuleHandleA(nullptr);
@@ -46,7 +46,7 @@ class PageFileTest : public ::testing::Test {
     std::string folder, page;
 };
 
-TEST_F(PageFileTest, SavedPageIsTheEightBitFileAndLoadsBackTheSame) {
+TEST_F(PageStoreTest, SavedPageIsTheEightBitFileAndLoadsBackTheSame) {
     lpDib[100] = 42;
     ASSERT_EQ(SavePage(page.c_str()), 1);
     const std::vector<char> saved = ReadAll(page);
@@ -76,7 +76,7 @@ class FAILING_FILE : public REPLACEMENT_FILE {
     int nLeft;
 };
 
-TEST_F(PageFileTest, SaveThatFailsPartWayLeavesTheOldFileAndNoTemporaryFile) {
+TEST_F(PageStoreTest, SaveThatFailsPartWayLeavesTheOldFileAndNoTemporaryFile) {
     const std::vector<char> before = ReadAll(page);
     lpDib[100] = 42;
     for (int nFailingWrite = 1; nFailingWrite <= 3; ++nFailingWrite) {
@@ -145,7 +145,7 @@ BOX_SEEN LoadAnsweringTheBox(const std::string& path, int* pLoaded) {
     return seen;
 }
 
-TEST_F(PageFileTest, PageThatCannotBeLoadedIsReportedAndTheStoreKeepsItsPage) {
+TEST_F(PageStoreTest, PageThatCannotBeLoadedIsReportedAndTheStoreKeepsItsPage) {
     lpDib[100] = 42;
     const std::vector<uint8_t> pixels(lpDib, lpDib + PAGE_PIXEL_BYTES);
     const PAGE_FILE_HEADER bmf = bmfPage;

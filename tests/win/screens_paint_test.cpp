@@ -1,11 +1,12 @@
-#include "controls/Controls.h"
-#include "pages/PageBook.h"
-#include "pages/PageDraw.h"
-#include "pages/PageStore.h"
-#include "screens/BitmapDraw.h"
-#include "screens/ScreenPaint.h"
-#include "shell/App.h"
+#include "base/App_win.h"
+#include "base/BitmapDraw_win.h"
+#include "controls/Controls_win.h"
 #include "gdi_canvas.h"
+#include "pages/BookPages_win.h"
+#include "pages/PageDraw_win.h"
+#include "pages/PageStore.h"
+#include "screens/IntroScreen_win.h"
+#include "screens/ScreenPaint_win.h"
 
 #include <gtest/gtest.h>
 

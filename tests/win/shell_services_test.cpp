@@ -1,5 +1,5 @@
-#include "shell/App.h"
-#include "shell/Services.h"
+#include "base/App_win.h"
+#include "base/Services_win.h"
 #include "resources/resource.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,11 @@
 // The main window's procedure under Wine: what it drops while a dialog is up, and a close asked
 // for in the middle of a fill.
+#include "base/App_win.h"
+#include "base/CommandIds.h"
 #include "controls/ColorSelection.h"
 #include "hidden_main_window.h"
 #include "pages/PageStore.h"
-#include "shell/App.h"
-#include "shell/CommandIds.h"
+#include "shell/MainWindow_win.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

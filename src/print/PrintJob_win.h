@@ -2,6 +2,10 @@
 #pragma once
 #include <windows.h>
 
+// The print layout the next job uses (PRINT_DEFAULT, PRINT_ALTERNATE1, PRINT_ALTERNATE2 of
+// print/PrintGeometry.h); the print-option file "printer.dta" keeps it between runs.
+extern int nPrintLayout;
+
 // The whole job: printer dialog, rendering, spooling. hWnd is the main window.
 void PrintPage(HWND hWnd);
 

@@ -1,10 +1,11 @@
-#include "pages/PageBook.h"
-#include "pages/PageDraw.h"
+#include "pages/BookPages_win.h"
+#include "base/App_win.h"
+#include "base/GdiOwners_win.h"
+#include "base/Services_win.h"
+#include "pages/PageDraw_win.h"
 #include "pages/PageStore.h"
-#include "screens/GdiOwners.h"
-#include "shell/App.h"
-#include "shell/Services.h"
-#include "../resources/resource.h"
+#include "pages/ScreenLayout.h"
+#include "resources/resource.h"
 
 namespace {
 
@@ -15,21 +16,16 @@ void ShowBookUnusable() {
 
 // Saves the page being left and shows the next one that loads; the frame, the buttons and the
 // cursor stay as they are.
-LRESULT TurnTo(HWND hwnd, int nStep) {
+int TurnTo(HWND hwnd, int nStep) {
     SavePage(PageFileNames[nCurrentPage]);
     if (!TurnPage(nStep, LoadPage)) {
         ShowBookUnusable();
-        OnDestroy(hWndMain);
         return 0;
     }
-    HDC hdcMain = GetDC(hWndMain);
-    DrawPage(hdcMain);
-    ReleaseDC(hWndMain, hdcMain);
-    HDC hdc = GetDC(hwnd);
-    DrawTitleStrip(hdc);
-    ReleaseDC(hwnd, hdc);
+    DrawPage(WINDOW_DC(hWndMain));
+    DrawTitleStrip(WINDOW_DC(hwnd));
     SetFocus(hwnd);
-    return 0;
+    return 1;
 }
 
 } // namespace
@@ -40,15 +36,16 @@ int LoadFirstPage() {
     return 0;
 }
 
-LRESULT NextPage(HWND hwnd) {
+int NextPage(HWND hwnd) {
     return TurnTo(hwnd, +1);
 }
-LRESULT PrevPage(HWND hwnd) {
+int PrevPage(HWND hwnd) {
     return TurnTo(hwnd, -1);
 }
 
 void DrawTitleStrip(HDC hdc) {
     MEMORY_DC titles(hdc);
     titles.Select(hbmTitles);
-    BitBlt(hdc, 330, 561, 140, 10, titles, 0, 10 * PageTitleRows[nCurrentPage], SRCCOPY);
+    BitBlt(hdc, TITLE_RECT.left, TITLE_RECT.top, TITLE_WIDTH, TITLE_HEIGHT, titles, 0,
+           TITLE_HEIGHT * PageTitleRows[nCurrentPage], SRCCOPY);
 }

@@ -1,15 +1,22 @@
-// Scoped owners of GDI objects: each deletes what it created when it goes out of scope. Declare
-// a bitmap's owner before the memory DC it is selected into, so the DC is deleted first.
+// Scoped owners of GDI objects: each deletes or releases what it took when it goes out of scope.
+// Declare a bitmap's owner before the memory DC it is selected into, so the DC is deleted first.
 #pragma once
 #include <windows.h>
 
-// A memory device context compatible with another one.
+// A memory device context compatible with another one, with or without a bitmap of its own.
 class MEMORY_DC {
   public:
     explicit MEMORY_DC(HDC hdcRef) : hdc(CreateCompatibleDC(hdcRef)) {}
+    // Its own nWidth x nHeight bitmap in the reference DC's colour format (a memory DC's default
+    // is one bit), selected for the DC's life and deleted after it.
+    MEMORY_DC(HDC hdcRef, int nWidth, int nHeight) : MEMORY_DC(hdcRef) {
+        hbmOwn = CreateCompatibleBitmap(hdcRef, nWidth, nHeight);
+        if (hbmOwn) Select(hbmOwn);
+    }
     ~MEMORY_DC() {
         if (hOriginal) SelectObject(hdc, hOriginal);
         if (hdc) DeleteDC(hdc);
+        if (hbmOwn) DeleteObject(hbmOwn);
     }
     MEMORY_DC(const MEMORY_DC&) = delete;
     MEMORY_DC& operator=(const MEMORY_DC&) = delete;
@@ -23,7 +30,25 @@ class MEMORY_DC {
 
   private:
     HDC hdc;
+    HBITMAP hbmOwn = nullptr;
     HGDIOBJ hOriginal = nullptr;
+};
+
+// The device context of a window, or of the screen for a null window, released on leaving.
+class WINDOW_DC {
+  public:
+    explicit WINDOW_DC(HWND hwnd) : hwnd(hwnd), hdc(GetDC(hwnd)) {}
+    ~WINDOW_DC() {
+        if (hdc) ReleaseDC(hwnd, hdc);
+    }
+    WINDOW_DC(const WINDOW_DC&) = delete;
+    WINDOW_DC& operator=(const WINDOW_DC&) = delete;
+
+    operator HDC() const { return hdc; }
+
+  private:
+    HWND hwnd;
+    HDC hdc;
 };
 
 // A bitmap this routine loaded or created.

@@ -1,8 +1,8 @@
 // Clicks on tabs and swatches. A BM_SETSTATE pulse makes a button draw itself again; the button
 // just clicked needs none, since the click gives it the focus and so its selected picture.
-#include "controls/Controls.h"
-#include "shell/CommandIds.h"
-#include "sound/Waves.h"
+#include "base/CommandIds.h"
+#include "controls/Controls_win.h"
+#include "sound/Waves_win.h"
 
 namespace {
 void Redraw(const BUTTON_SLOT& slot) {

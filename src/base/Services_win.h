@@ -5,7 +5,9 @@
 // Loads string id of the string table into buffer slot 0 (message texts) or 1 (captions).
 const char* LoadResString(UINT id, int slot);
 
-// The "ASSERTION FAILURE" box; Cancel ends the program.
+// The "ASSERTION FAILURE" box; Cancel ends the program. The callers pass the file and line each
+// check has always been reported under ("Gmem" 20, 26, 31; "Drawbrdr" 97; "Print" 49), not
+// __FILE__ and __LINE__: a report then names the same check whatever this source looks like now.
 void ReportAssertion(const char* expression, const char* file, unsigned line);
 
 // The diagnostic log. It is switched off: nothing is ever written.

@@ -2,6 +2,7 @@
 #pragma once
 #include <windows.h>
 
+#include "print/PrintJob_win.h"
 #include "screens/DialogIds.h"
 #include "screens/DialogTables.h"
 
@@ -24,10 +25,7 @@ INT_PTR CALLBACK AboutDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lPa
 INT_PTR CALLBACK PrintOptionsDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK EndingDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
 
-// The print layout (PRINT_DEFAULT, PRINT_ALTERNATE1, PRINT_ALTERNATE2 of print/PrintGeometry.h),
-// kept between runs in "printer.dta".
-extern int nPrintLayout;
+// "printer.dta", which keeps nPrintLayout (print/PrintJob_win.h) between runs. Loading creates a
+// missing file holding the default.
+void LoadPrintLayout();
 void SavePrintLayout();
-
-// The intro screen's start button: loads the print layout and leaves the intro.
-LRESULT OnStartCommand(HWND hWnd);

@@ -1,4 +1,4 @@
-#include "shell/App.h"
+#include "base/WindowInput_win.h"
 
 #include <gtest/gtest.h>
 #include <mmsystem.h>

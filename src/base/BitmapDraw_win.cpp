@@ -1,6 +1,6 @@
-#include "screens/BitmapDraw.h"
-#include "screens/GdiOwners.h"
-#include "shell/App.h"
+#include "base/BitmapDraw_win.h"
+#include "base/App_win.h"
+#include "base/GdiOwners_win.h"
 
 namespace {
 // Nothing is cached: the resource is loaded, copied whole to (x, y) at its own size and freed.

@@ -1,5 +1,5 @@
-#include "shell/Services.h"
-#include "shell/App.h"
+#include "base/Services_win.h"
+#include "base/App_win.h"
 
 #include <cstdarg>
 #include <cstdio>

@@ -1,5 +1,5 @@
 // The single-instance guard, one of the static objects (see StaticObjects_win.cpp).
 #pragma once
-#include "shell/InstanceGuard.h"
+#include "shell/InstanceGuard_win.h"
 
 extern INSTANCE_GUARD InstanceGuard;

@@ -11,7 +11,7 @@ case $cmd in
 start)
   # A server or display left over from an interrupted run would stand in the way.
   "$0" stop "$build"
-  "$(dirname "$0")/../tools/wine-prefix" "$WINEPREFIX"
+  "$(dirname "$0")/wine-prefix" "$WINEPREFIX"
   : >"$build/xvfb.display"
   # Daemons must not hold the test's output open, or ctest waits for them to end.
   setsid Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$build/xvfb.display" \

@@ -1,0 +1,30 @@
+// Where things sit on the 800x600 screen, which is built around the page: the page inside a frame
+// of the same width on every side, and the page's title strip under it. The generator draws the
+// frame to these numbers and writes them out for the end-to-end tests.
+#pragma once
+#include "pages/PageFormat.h"
+
+constexpr int SCREEN_WIDTH = 800, SCREEN_HEIGHT = 600;
+constexpr int FRAME_WIDTH = 70;
+
+// A rectangle of screen pixels: left and top inside it, right and bottom just outside.
+struct SCREEN_RECT {
+    int left, top, right, bottom;
+
+    constexpr int Width() const { return right - left; }
+    constexpr int Height() const { return bottom - top; }
+    constexpr bool Contains(int x, int y) const {
+        return x >= left && x < right && y >= top && y < bottom;
+    }
+};
+
+// The page's top-left pixel is shown at (70,70).
+constexpr SCREEN_RECT PAGE_RECT = {FRAME_WIDTH, FRAME_WIDTH, FRAME_WIDTH + PAGE_WIDTH,
+                                   FRAME_WIDTH + PAGE_HEIGHT};
+static_assert(PAGE_RECT.right + FRAME_WIDTH == SCREEN_WIDTH, "the frame is as wide on the right");
+static_assert(PAGE_RECT.bottom + FRAME_WIDTH == SCREEN_HEIGHT, "and as high at the bottom");
+
+// The current page's title, a 140x10 strip, centred in the frame under the page.
+constexpr int TITLE_WIDTH = 140, TITLE_HEIGHT = 10;
+constexpr SCREEN_RECT TITLE_RECT = {(SCREEN_WIDTH - TITLE_WIDTH) / 2, 561,
+                                    (SCREEN_WIDTH + TITLE_WIDTH) / 2, 561 + TITLE_HEIGHT};
