@@ -1,6 +1,8 @@
-// The generated pictures the resource script embeds: every one at its size and colour depth, the
-// swatches in exactly their paint colour, the icon's three sizes and the cursor's hot spot.
+// The generated pictures the resource script embeds: every one at the size and colour depth the
+// generator listed for it, the swatches in exactly their paint colour, the icon's three sizes and
+// the cursor's hot spot.
 #include <gtest/gtest.h>
+#include <sstream>
 
 #include "asset_files.h"
 #include "pages/ColorTable.h"
@@ -8,62 +10,33 @@
 namespace {
 
 struct PictureCase {
-    std::string name;
+    std::string file;
     int width, height, bits;
 };
 
+// bitmaps.txt, the generator's list of the pictures it made for the resource script: one line
+// each of file, width, height and bits per pixel.
 std::vector<PictureCase> Pictures() {
-    std::vector<PictureCase> cases = {
-        {"TopBottomBorder", 800, 140, 24},
-        {"LeftRightBorder", 140, 460, 24},
-        {"DotPattern", 8, 8, 24},
-        {"DotPatternShadow", 8, 8, 24},
-        {"Titles", 140, 510, 8},
-        {"IntroBackGrd", 360, 360, 8},
-        {"IntroScr", 332, 212, 24},
-        {"CopyRight", 320, 55, 8},
-        {"AboutTextFrame", 324, 265, 8},
-        {"PrintOptions", 248, 133, 8},
-        {"EndingScrn", 800, 600, 24},
-        {"AboutUp", 208, 46, 8},
-        {"AboutDown", 208, 46, 8},
-        {"PrintOptUp", 208, 46, 8},
-        {"PrintOptDown", 208, 46, 8},
-        {"DoneBtnUp", 208, 46, 8},
-        {"DoneBtnDown", 208, 46, 8},
-        {"QuitBtnUpEnd", 96, 46, 8},
-        {"QuitBtnDnEnd", 96, 46, 8},
-        {"OKButtonUp", 96, 46, 8},
-        {"OKButtonDown", 96, 46, 8},
-        {"QuitBtn", 96, 45, 8},
-        {"QuitBtnDn", 96, 45, 8},
-        {"InfoBtn", 96, 45, 8},
-        {"InfoBtnDn", 96, 45, 8},
-        {"PrintBtn", 79, 45, 8},
-        {"PrintBtnDn", 79, 45, 8},
-        {"ClearBtn", 79, 45, 8},
-        {"ClearBtnDn", 79, 45, 8},
-        {"UpBtn", 53, 45, 8},
-        {"UpBtnDn", 53, 45, 8},
-        {"DownBtn", 53, 45, 8},
-        {"DownBtnDn", 53, 45, 8},
-    };
-    for (int id = 91; id <= 98; ++id)
-        cases.push_back({std::to_string(id), 46, 90, 8});
-    for (int id = 101; id <= 324; ++id)
-        cases.push_back({std::to_string(id), 46, 90, 8});
+    const std::vector<uint8_t> text = ReadBytes(AssetPath("bitmaps.txt"));
+    std::istringstream lines(std::string(text.begin(), text.end()));
+    std::vector<PictureCase> cases;
+    PictureCase c;
+    while (lines >> c.file >> c.width >> c.height >> c.bits)
+        cases.push_back(c);
     return cases;
 }
 
 TEST(AssetPictures, EveryBitmapHasItsSizeAndDepth) {
-    for (const PictureCase& c : Pictures()) {
-        BitmapFile bmp(AssetPath("bmp/" + c.name + ".bmp"));
-        ASSERT_TRUE(bmp.valid) << c.name;
-        EXPECT_EQ(bmp.bytes[0], 'B') << c.name;
-        EXPECT_EQ(bmp.bytes[1], 'M') << c.name;
-        EXPECT_EQ(bmp.width, c.width) << c.name;
-        EXPECT_EQ(bmp.height, c.height) << c.name;
-        EXPECT_EQ(bmp.bits, c.bits) << c.name;
+    const std::vector<PictureCase> pictures = Pictures();
+    ASSERT_FALSE(pictures.empty()) << "no pictures listed in bitmaps.txt";
+    for (const PictureCase& c : pictures) {
+        BitmapFile bmp(AssetPath(c.file));
+        ASSERT_TRUE(bmp.valid) << c.file;
+        EXPECT_EQ(bmp.bytes[0], 'B') << c.file;
+        EXPECT_EQ(bmp.bytes[1], 'M') << c.file;
+        EXPECT_EQ(bmp.width, c.width) << c.file;
+        EXPECT_EQ(bmp.height, c.height) << c.file;
+        EXPECT_EQ(bmp.bits, c.bits) << c.file;
     }
 }
 

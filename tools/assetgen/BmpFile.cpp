@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <map>
 #include <vector>
+#include "AssetList.h"
 #include "FileOut.h"
 
 namespace {
@@ -91,6 +92,7 @@ void WriteBmp24(const Canvas& canvas, const std::string& path) {
             out.u8(0);
     }
     out.save(path);
+    ListBitmap(path, w, h, 24);
 }
 
 void WriteBmp8(const Canvas& canvas, const std::string& path) {
@@ -127,4 +129,5 @@ void WriteBmp8(const Canvas& canvas, const std::string& path) {
             out.u8(0);
     }
     out.save(path);
+    ListBitmap(path, w, h, 8);
 }

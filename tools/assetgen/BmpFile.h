@@ -1,4 +1,5 @@
-// Standard uncompressed Windows bitmap files, as the resource compiler embeds them.
+// Standard uncompressed Windows bitmap files, as the resource compiler embeds them. Each one
+// written is listed as a bitmap resource of the program (AssetList.h).
 #pragma once
 #include <string>
 #include "Canvas.h"

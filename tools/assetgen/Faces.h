@@ -1,5 +1,5 @@
 // Button faces: the command and dialog buttons (released and pressed), the eight colour-group
-// tabs and the 224 colour swatches.
+// tabs (bitmaps 91..98) and the 224 colour swatches (bitmap 100 + k shows paint colour k).
 #pragma once
 #include <string>
 #include "Canvas.h"

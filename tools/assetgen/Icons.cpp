@@ -2,6 +2,7 @@
 #include <cairo.h>
 #include <cmath>
 #include <vector>
+#include "AssetList.h"
 #include "FileOut.h"
 
 namespace {
@@ -154,6 +155,7 @@ void WriteIconFile(const std::vector<Image>& images, int type, int hotX, int hot
     for (auto& d : data)
         out.append(d);
     out.save(path);
+    ListResource(path, type == 1 ? "ICON" : "CURSOR");
 }
 
 } // namespace

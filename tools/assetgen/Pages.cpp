@@ -42,28 +42,30 @@ void InkSpecks(Bitmap& paper) {
     }
 }
 
+// A pristine page is a one-bit picture under the program's page headers; the program turns it
+// into colour indexes when it loads it. The headers are written as the program reads them, byte
+// for byte from its structs (this host, like the program's, is little-endian).
 void WritePageFile(const Bitmap& paper, const std::string& path) {
     const int rowBytes = (PAGE_WIDTH + 31) / 32 * 4;
-    const uint32_t offBits = 14 + 40 + 8;
+    const PAGE_RGBQUAD colours[2] = {{0, 0, 0, 0},
+                                     {255, 255, 255, 0}}; // outline black, paper white
+    PAGE_FILE_HEADER file = {};
+    PAGE_INFO_HEADER info = {};
+    file.bfType = PAGE_FILE_TYPE;
+    file.bfOffBits = uint32_t(sizeof file + sizeof info + sizeof colours);
+    file.bfSize = file.bfOffBits + uint32_t(rowBytes * PAGE_HEIGHT); // bfReserved1 0: not blank
+    info.biSize = sizeof info;
+    info.biWidth = PAGE_WIDTH;
+    info.biHeight = PAGE_HEIGHT;
+    info.biPlanes = 1;
+    info.biBitCount = 1;
+    info.biSizeImage = uint32_t(rowBytes * PAGE_HEIGHT);
+    info.biXPelsPerMeter = info.biYPelsPerMeter = 3780; // 96 dpi
+    info.biClrUsed = 2;
     ByteWriter out;
-    out.bytes("P2", 2);
-    out.u32(offBits + uint32_t(rowBytes * PAGE_HEIGHT));
-    out.u16(0); // not blank
-    out.u16(0);
-    out.u32(offBits);
-    out.u32(40);
-    out.u32(PAGE_WIDTH);
-    out.u32(PAGE_HEIGHT);
-    out.u16(1);
-    out.u16(1);
-    out.u32(0);
-    out.u32(uint32_t(rowBytes * PAGE_HEIGHT));
-    out.u32(3780); // 96 dpi
-    out.u32(3780);
-    out.u32(2);
-    out.u32(0);
-    out.u32(0x00000000); // outline: black
-    out.u32(0x00ffffff); // paper: white
+    out.bytes(&file, sizeof file);
+    out.bytes(&info, sizeof info);
+    out.bytes(colours, sizeof colours);
     for (int y = PAGE_HEIGHT - 1; y >= 0; --y) {
         std::vector<uint8_t> row(size_t(rowBytes), 0);
         for (int x = 0; x < PAGE_WIDTH; ++x)

@@ -1,4 +1,5 @@
 #include "Screens.h"
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include "Faces.h"
 #include "Frame.h"
 #include "Svg.h"
+#include "pages/BookPages.h"
 #include "version.h"
 
 namespace {
@@ -32,22 +34,26 @@ const char* const kTitles[51] = {
     "Zephyrosaurus",
 };
 
+// Each page's strip names its dinosaur, whose first eight letters name the page's file; strip 0,
+// the book's name, belongs to the book's own title page.
 void CheckTitles() {
     for (int r = 2; r < 51; ++r)
         if (std::string(kTitles[r - 1]) >= kTitles[r]) {
             std::fprintf(stderr, "assetgen: titles out of order at row %d\n", r);
             std::exit(1);
         }
-    const struct {
-        int row;
-        const char* name;
-    } pages[] = {{0, "Pigmentia"},      {2, "Allosaurus"},     {9, "Ceratosaurus"},
-                 {12, "Compsognathus"}, {38, "Protoceratops"}, {50, "Zephyrosaurus"}};
-    for (auto& p : pages)
-        if (std::string(kTitles[p.row]) != p.name) {
-            std::fprintf(stderr, "assetgen: title row %d is not %s\n", p.row, p.name);
+    for (int page = 0; page < PAGE_COUNT; ++page) {
+        const int row = PageTitleRows[page];
+        const std::string file = PageFileNames[page], stem = file.substr(0, file.find('.'));
+        std::string title = kTitles[row];
+        for (char& c : title)
+            c = char(std::toupper(static_cast<unsigned char>(c)));
+        if (row != 0 && title.compare(0, stem.size(), stem) != 0) {
+            std::fprintf(stderr, "assetgen: title row %d does not name page %s\n", row,
+                         file.c_str());
             std::exit(1);
         }
+    }
 }
 
 void WriteBorders(const Canvas& frame, const std::string& bmpDir) {

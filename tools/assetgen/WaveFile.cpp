@@ -1,6 +1,7 @@
 #include "WaveFile.h"
 #include <algorithm>
 #include <cmath>
+#include "AssetList.h"
 #include "FileOut.h"
 
 void WriteWave(const std::vector<double>& samples, int bits, const std::string& path) {
@@ -29,4 +30,5 @@ void WriteWave(const std::vector<double>& samples, int bits, const std::string& 
     }
     if (dataBytes & 1) out.u8(0);
     out.save(path);
+    ListResource(path, "WAVE");
 }

@@ -1,4 +1,5 @@
-// RIFF WAVE files: PCM mono at 22050 Hz, 8 or 16 bits per sample.
+// RIFF WAVE files: PCM mono at 22050 Hz, 8 or 16 bits per sample. Each one written is listed as
+// a wave resource of the program (AssetList.h).
 #pragma once
 #include <string>
 #include <vector>

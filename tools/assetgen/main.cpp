@@ -1,8 +1,10 @@
 // assetgen OUTDIR: writes every picture, sound, page file and the song of the program into OUTDIR,
-// from the hand-written sources in art/ and the drawing and synthesis code here.
+// from the hand-written sources in art/ and the drawing and synthesis code here, and last the
+// list of what the program embeds (AssetList.h).
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include "AssetList.h"
 #include "Canvas.h"
 #include "Faces.h"
 #include "Frame.h"
@@ -29,5 +31,6 @@ int main(int argc, char** argv) {
     WritePages(art, out + "/pages");
     WriteSounds(out + "/wav");
     WriteSong(art + "/music/tinto2.score", out + "/tinto2.mid");
+    WriteAssetList(out);
     return 0;
 }
