@@ -15,6 +15,9 @@ struct MIDI_TRACK {
     int32_t nTotalTicks;    // sum of the delta times up to End of Track, from validation
 };
 
+// A plain record with no destructor: the timer thread reads it without a lock. Assigning one
+// record to another hands its tracks over (lpTracks is the only thing it owns), after which the
+// source must no longer be freed; FreeMidiFile releases the tracks of the record holding them.
 struct MIDI_FILE {
     void* hWnd;     // the window that receives the song's restart request (a window handle)
     void* hMidiOut; // the open output device (a MIDI output handle), null when none is open

@@ -76,7 +76,8 @@ void MIDIMESSAGES::PlaySong(const char* lpPath) {
     if (lpPath) lpFileName = lpPath;
     StopSong(&objFile);
     FreeMidiFile(&objFile);
-    objFile = scratch;
+    objFile = scratch; // the tracks move to objFile
+    scratch.lpTracks = nullptr;
     objFile.fSpeed = 1.0f;
     objFile.uPeriod = system.GetMinPeriod();
     RewindSong(&objFile);

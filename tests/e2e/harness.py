@@ -29,6 +29,16 @@ ARTIFACTS = BUILD / "e2e-artifacts"
 
 PAGE_FILES = ["ALLOSAUR.PG2", "CERATOSA.PG2", "COMPSOGN.PG2", "PROTOCER.PG2", "ZEPHYROS.PG2",
               "BUY_ME2.PG2"]
+
+
+def _read_layout():
+    """The screen layout the program is built with (screen, page and title strip), as "NAME value"
+    lines that the asset generator writes from the program's own layout header."""
+    lines = (ASSETS / "screen-layout.txt").read_text().splitlines()
+    return {name: int(value) for name, value in (line.split() for line in lines)}
+
+
+LAYOUT = _read_layout()
 MAIN_CLASS = "ZAZOZUDA2"
 MAIN_TITLE = "Pigmentia 2"
 

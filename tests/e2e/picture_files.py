@@ -3,9 +3,10 @@ BMP files and the page files (pristine one-bit or coloured eight-bit)."""
 
 import struct
 
-from harness import ASSETS
+from harness import ASSETS, LAYOUT
 
-PAGE_W, PAGE_H = 660, 460
+PAGE_W, PAGE_H = LAYOUT["PAGE_WIDTH"], LAYOUT["PAGE_HEIGHT"]
+PAGE_LEFT, PAGE_TOP = LAYOUT["PAGE_LEFT"], LAYOUT["PAGE_TOP"]  # its top-left pixel on the screen
 PAPER = (239, 239, 239)
 
 
@@ -85,6 +86,6 @@ def page_mismatches(shot, rows, colours=PAGE_COLOURS, step=7):
     wrong = 0
     for y in range(0, PAGE_H, step):
         for x in range(0, PAGE_W, step):
-            if shot.pixel(70 + x, 70 + y) != colours[rows[y][x]]:
+            if shot.pixel(PAGE_LEFT + x, PAGE_TOP + y) != colours[rows[y][x]]:
                 wrong += 1
     return wrong

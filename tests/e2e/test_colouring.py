@@ -6,9 +6,9 @@ from collections import deque
 from pathlib import Path
 
 from harness import Game
-from picture_files import PAGE_H, PAGE_W, page_indices
+from picture_files import PAGE_H, PAGE_LEFT, PAGE_TOP, PAGE_W, page_indices
 
-LEFT, TOP = 70, 70  # the page's top-left pixel on the screen
+LEFT, TOP = PAGE_LEFT, PAGE_TOP
 IDC_CLEAR, IDC_PAGEUP, IDC_PAGEDOWN = 1003, 1005, 1006
 FIRST_PAGE = "ALLOSAUR.PG2"
 

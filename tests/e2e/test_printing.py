@@ -3,10 +3,11 @@ import subprocess
 import time
 
 from harness import Game, _parse_ppm
+from picture_files import PAGE_H, PAGE_LEFT, PAGE_TOP, PAGE_W
 from cups_pdf import PdfPrinter
 import dialog_steps as ds
 
-PAGE_X, PAGE_Y, PAGE_W, PAGE_H = 70, 70, 660, 460
+PAGE_X, PAGE_Y = PAGE_LEFT, PAGE_TOP
 PAPER_ON_SCREEN = (239, 239, 239)
 WHITE, DARK = (255, 255, 255), 150
 

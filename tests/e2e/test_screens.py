@@ -1,7 +1,7 @@
 """The intro screen, its start button, and the colouring screen's frame, page, title and buttons."""
 import time
 
-from harness import Game
+from harness import LAYOUT, Game
 from picture_files import page_indices, page_mismatches, read_bmp
 
 START_BUTTON = (1007, 344, 420, 96, 46)
@@ -51,6 +51,7 @@ def test_colouring_screen_shows_frame_page_title_and_the_42_buttons():
         page = page_indices((game.folder / "ALLOSAUR.PG2").read_bytes())
         assert page_mismatches(shot, page) == 0
         # The first page's title is strip 2: rows 20..29 of the titles.
-        wrong = sum(shot.pixel(330 + x, 561 + y) != titles.pixel(x, 20 + y)
-                    for y in range(10) for x in range(140))
+        left, top = LAYOUT["TITLE_LEFT"], LAYOUT["TITLE_TOP"]
+        wrong = sum(shot.pixel(left + x, top + y) != titles.pixel(x, 20 + y)
+                    for y in range(LAYOUT["TITLE_HEIGHT"]) for x in range(LAYOUT["TITLE_WIDTH"]))
         assert wrong == 0

@@ -1,5 +1,7 @@
 """The program's window, the single-instance guard and a clean shutdown."""
-from harness import MAIN_CLASS, MAIN_TITLE, Game
+from harness import LAYOUT, MAIN_CLASS, MAIN_TITLE, Game
+
+SCREEN = (0, 0, LAYOUT["SCREEN_WIDTH"], LAYOUT["SCREEN_HEIGHT"])
 
 WM_CLOSE = 0x0010
 WM_SYSCOMMAND = 0x0112
@@ -12,7 +14,7 @@ def test_starts_into_one_full_screen_window_and_closes_cleanly():
         game.start()
         main = game.main_window()
         assert (main.cls, main.title) == (MAIN_CLASS, MAIN_TITLE), main
-        assert (main.x, main.y, main.width, main.height) == (0, 0, 800, 600), main
+        assert (main.x, main.y, main.width, main.height) == SCREEN, main
         game.post(main.hwnd, WM_CLOSE)
         assert game.through_ending_screen() == 0
         assert game.display_mode() == mode_before
@@ -39,6 +41,6 @@ def test_runs_on_without_directdraw():
     with Game(dll_overrides="ddraw=") as game:
         game.start()
         main = game.main_window()
-        assert (main.x, main.y, main.width, main.height) == (0, 0, 800, 600), main
+        assert (main.x, main.y, main.width, main.height) == SCREEN, main
         game.start_colouring()
         assert game.process.poll() is None

@@ -74,13 +74,13 @@ inline std::vector<COLORREF> BitmapPixels(HBITMAP hbm, int* pWidth = nullptr,
 }
 
 // What can be seen of the process's GDI objects: their number where the system counts them
-// (Wine 8's GetGuiResources answers 0), and else the handle slots the next 256 new objects take.
-// Wine hands out freed slots last in, first out, so that set stays the same across any work that
-// deletes all it creates, and changes when an object was left behind.
-inline std::vector<unsigned> GdiObjectsSignature() {
+// (Wine 8's GetGuiResources answers 0), and else the handle slots the next nProbes new objects
+// take. Wine hands out freed slots last in, first out, so that set stays the same across any work
+// that deletes all it creates, and changes when an object was left behind.
+inline std::vector<unsigned> GdiObjectsSignature(size_t nProbes = 256) {
     std::vector<unsigned> signature{GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS)};
     if (signature[0]) return signature;
-    HBRUSH probes[256];
+    std::vector<HBRUSH> probes(nProbes);
     for (HBRUSH& probe : probes)
         probe = CreateSolidBrush(0);
     for (HBRUSH probe : probes)
@@ -89,4 +89,18 @@ inline std::vector<unsigned> GdiObjectsSignature() {
         DeleteObject(probe);
     std::sort(signature.begin() + 1, signature.end());
     return signature;
+}
+
+// Work that takes the screen's DC (GetDC of no window) cannot be held to the same signature: Wine
+// then frees a DC of its own now and then. With more probes than the process has freed slots, the
+// signature holds every free slot and then fresh ones, so an object left behind takes a slot that
+// was free before, while a DC Wine let go only adds one: this counts the slots of before, but for
+// its two highest, that after no longer has. 0 for a count that did not grow where counts exist.
+inline size_t GdiSlotsTaken(const std::vector<unsigned>& before,
+                            const std::vector<unsigned>& after) {
+    if (before[0]) return after[0] > before[0] ? after[0] - before[0] : 0;
+    size_t taken = 0;
+    for (size_t i = 1; i + 2 < before.size(); ++i)
+        taken += !std::binary_search(after.begin() + 1, after.end(), before[i]);
+    return taken;
 }

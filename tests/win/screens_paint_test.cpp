@@ -5,6 +5,9 @@
 #include "pages/BookPages_win.h"
 #include "pages/PageDraw_win.h"
 #include "pages/PageStore.h"
+#include "print/PrintGeometry.h"
+#include "print/PrintJob_win.h"
+#include "print/PrintLayouts_win.h"
 #include "screens/IntroScreen_win.h"
 #include "screens/ScreenPaint_win.h"
 
@@ -180,6 +183,33 @@ TEST_F(ScreenTest, RepeatedPaintingKeepsTheNumberOfGdiObjects) {
     HBRUSH leaked = CreateSolidBrush(0); // the probe must see one object left behind
     EXPECT_NE(GdiObjectsSignature(), before);
     DeleteObject(leaked);
+}
+
+// The canvas stands in for the printer.
+TEST_F(ScreenTest, RepeatedPrintingInEachLayoutLeavesNoGdiObjectBehind) {
+    CANVAS canvas(800, 600, MAGENTA);
+    std::vector<uint8_t> clear(PAGE_PIXEL_BYTES), print(PRINT_BUFFER_BYTES);
+    lpDibClear = clear.data();
+    lpDibPrint = print.data();
+    auto printEachLayout = [&] {
+        PrintDefaultLayout(canvas.hdc, 800, 600);
+        for (int layout : {PRINT_ALTERNATE1, PRINT_ALTERNATE2}) {
+            nPrintLayout = layout;
+            PrintAlternateLayout(canvas.hdc, 800, 600);
+        }
+        nPrintLayout = PRINT_DEFAULT;
+    };
+    constexpr size_t PROBES = 4096;
+    printEachLayout();
+    const std::vector<unsigned> before = GdiObjectsSignature(PROBES);
+    for (int i = 0; i < 10; ++i)
+        printEachLayout();
+    EXPECT_EQ(GdiSlotsTaken(before, GdiObjectsSignature(PROBES)), 0u);
+
+    HBRUSH leaked = CreateSolidBrush(0); // the probe must see one object left behind
+    EXPECT_EQ(GdiSlotsTaken(before, GdiObjectsSignature(PROBES)), 1u);
+    DeleteObject(leaked);
+    lpDibClear = lpDibPrint = nullptr;
 }
 
 } // namespace

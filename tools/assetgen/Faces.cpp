@@ -23,8 +23,8 @@ struct Place {
 void Backdrop(Canvas& face, const Canvas& screen, Place at, int rowOffset = 0) {
     for (int y = 0; y < face.height() - rowOffset && y + rowOffset < face.height(); ++y)
         for (int x = 0; x < face.width(); ++x) {
-            int sx = std::min(at.x + x, kScreenWidth - 1),
-                sy = std::min(at.y + y, kScreenHeight - 1);
+            int sx = std::min(at.x + x, SCREEN_WIDTH - 1),
+                sy = std::min(at.y + y, SCREEN_HEIGHT - 1);
             face.setPixel(x, y + rowOffset, screen.pixel(sx, sy));
         }
 }

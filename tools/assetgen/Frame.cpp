@@ -37,7 +37,7 @@ Rgb WoodColor(int x, int y, bool alongX) {
 }
 
 void DrawFrame(Canvas& screen) {
-    const int W = kScreenWidth, H = kScreenHeight, F = kFrameWidth;
+    const int W = SCREEN_WIDTH, H = SCREEN_HEIGHT, F = FRAME_WIDTH;
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
             if (x >= F && x < W - F && y >= F && y < H - F) continue;

@@ -3,7 +3,7 @@
 #pragma once
 #include "Canvas.h"
 
-constexpr int kScreenWidth = 800, kScreenHeight = 600, kFrameWidth = 70;
+#include "pages/ScreenLayout.h"
 
 void DrawFrame(Canvas& screen);
 

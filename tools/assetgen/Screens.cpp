@@ -57,16 +57,19 @@ void CheckTitles() {
 }
 
 void WriteBorders(const Canvas& frame, const std::string& bmpDir) {
-    Canvas topBottom(800, 140), leftRight(140, 460);
-    for (int y = 0; y < 70; ++y)
-        for (int x = 0; x < 800; ++x) {
+    // The top and bottom bars one above the other, the two sides side by side.
+    constexpr int F = FRAME_WIDTH;
+    constexpr SCREEN_RECT page = PAGE_RECT;
+    Canvas topBottom(SCREEN_WIDTH, 2 * F), leftRight(2 * F, page.Height());
+    for (int y = 0; y < F; ++y)
+        for (int x = 0; x < SCREEN_WIDTH; ++x) {
             topBottom.setPixel(x, y, frame.pixel(x, y));
-            topBottom.setPixel(x, y + 70, frame.pixel(x, y + 530));
+            topBottom.setPixel(x, y + F, frame.pixel(x, y + page.bottom));
         }
-    for (int y = 0; y < 460; ++y)
-        for (int x = 0; x < 70; ++x) {
-            leftRight.setPixel(x, y, frame.pixel(x, y + 70));
-            leftRight.setPixel(x + 70, y, frame.pixel(x + 730, y + 70));
+    for (int y = 0; y < page.Height(); ++y)
+        for (int x = 0; x < F; ++x) {
+            leftRight.setPixel(x, y, frame.pixel(x, y + page.top));
+            leftRight.setPixel(x + F, y, frame.pixel(x + page.right, y + page.top));
         }
     WriteBmp24(topBottom, bmpDir + "/TopBottomBorder.bmp");
     WriteBmp24(leftRight, bmpDir + "/LeftRightBorder.bmp");

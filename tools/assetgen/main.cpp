@@ -9,6 +9,7 @@
 #include "Faces.h"
 #include "Frame.h"
 #include "Icons.h"
+#include "LayoutFile.h"
 #include "Pages.h"
 #include "Screens.h"
 #include "Song.h"
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
     for (const char* sub : {"bmp", "wav", "pages"})
         std::filesystem::create_directories(out + "/" + sub);
 
-    Canvas frame(kScreenWidth, kScreenHeight);
+    Canvas frame(SCREEN_WIDTH, SCREEN_HEIGHT);
     DrawFrame(frame);
     WriteScreens(frame, art, out + "/bmp");
     WriteFaces(frame, out + "/bmp");
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     WritePages(art, out + "/pages");
     WriteSounds(out + "/wav");
     WriteSong(art + "/music/tinto2.score", out + "/tinto2.mid");
+    WriteLayoutFile(out + "/screen-layout.txt");
     WriteAssetList(out);
     return 0;
 }
