@@ -6,32 +6,19 @@ bool InputBlocked() {
     return bModalActive || bLongOperation;
 }
 
-LONG_OPERATION_FLAG::LONG_OPERATION_FLAG() : bWasSet(bLongOperation) {
-    bLongOperation = 1;
-}
+LONG_OPERATION_FLAG::LONG_OPERATION_FLAG() : FLAG_SCOPE(bLongOperation) {}
 
-LONG_OPERATION_FLAG::~LONG_OPERATION_FLAG() {
-    bLongOperation = bWasSet;
-}
+MODAL_SCOPE::MODAL_SCOPE() : FLAG_SCOPE(bModalActive) {}
 
-LONG_OPERATION::LONG_OPERATION() : bWasSet(bLongOperation) {
-    bLongOperation = 1;
+LONG_OPERATION::LONG_OPERATION() {
     hCursorCurrent = hCursorWait;
     SetCursor(hCursorCurrent);
     EnableWindow(hWndMain, FALSE);
 }
 
+// The pointer move is only posted, so it is handled after the flag is back.
 LONG_OPERATION::~LONG_OPERATION() {
     EnableWindow(hWndMain, TRUE);
     DiscardQueuedInput();
-    bLongOperation = bWasSet;
     PostPointerMove();
-}
-
-MODAL_SCOPE::MODAL_SCOPE() : bWasActive(bModalActive) {
-    bModalActive = 1;
-}
-
-MODAL_SCOPE::~MODAL_SCOPE() {
-    bModalActive = bWasActive;
 }

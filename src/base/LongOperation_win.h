@@ -7,22 +7,35 @@
 // Page input is dropped while a dialog or a print job is up, and while a fill or a wipe runs.
 bool InputBlocked();
 
-// bLongOperation alone: for the first-page search, whose message boxes pump messages, and for the
-// print dialog before a job starts.
-class LONG_OPERATION_FLAG {
+// One of the flags of base/App_win.h, set for the scope's life.
+class FLAG_SCOPE {
   public:
-    LONG_OPERATION_FLAG();
-    ~LONG_OPERATION_FLAG();
-    LONG_OPERATION_FLAG(const LONG_OPERATION_FLAG&) = delete;
-    LONG_OPERATION_FLAG& operator=(const LONG_OPERATION_FLAG&) = delete;
+    explicit FLAG_SCOPE(int& bFlag) : bFlag(bFlag), bWasSet(bFlag) { bFlag = 1; }
+    ~FLAG_SCOPE() { bFlag = bWasSet; }
+    FLAG_SCOPE(const FLAG_SCOPE&) = delete;
+    FLAG_SCOPE& operator=(const FLAG_SCOPE&) = delete;
 
   private:
-    int bWasSet;
+    int& bFlag;
+    const int bWasSet;
+};
+
+// bLongOperation alone: for the first-page search, whose message boxes pump messages, and for the
+// print dialog before a job starts.
+class LONG_OPERATION_FLAG : public FLAG_SCOPE {
+  public:
+    LONG_OPERATION_FLAG();
+};
+
+// bModalActive while the options dialog, the ending dialog or a print job is up.
+class MODAL_SCOPE : public FLAG_SCOPE {
+  public:
+    MODAL_SCOPE();
 };
 
 // A fill, a wipe or a print job. Construction sets bLongOperation, shows the wait cursor and
 // disables the main window; destruction enables it, throws away the input queued meanwhile,
-// puts the flag back and has the cursor chosen again for where the pointer is.
+// has the cursor chosen again for where the pointer is, and puts the flag back.
 class LONG_OPERATION {
   public:
     LONG_OPERATION();
@@ -31,17 +44,5 @@ class LONG_OPERATION {
     LONG_OPERATION& operator=(const LONG_OPERATION&) = delete;
 
   private:
-    int bWasSet;
-};
-
-// bModalActive while the options dialog, the ending dialog or a print job is up.
-class MODAL_SCOPE {
-  public:
-    MODAL_SCOPE();
-    ~MODAL_SCOPE();
-    MODAL_SCOPE(const MODAL_SCOPE&) = delete;
-    MODAL_SCOPE& operator=(const MODAL_SCOPE&) = delete;
-
-  private:
-    int bWasActive;
+    LONG_OPERATION_FLAG flag;
 };
