@@ -73,3 +73,24 @@ int WritePageFile(PAGE_SINK& sink, const PAGE_FILE_HEADER& bmf, const PAGE_INFO&
     return sink.Write(&header, sizeof header) && sink.Write(&bmi, sizeof bmi) &&
            sink.Write(pixels, PAGE_PIXEL_BYTES);
 }
+
+int WritePristinePage(PAGE_SINK& sink, const uint8_t* pixels) {
+    // The plain one-bit bitmap layout with its two-colour table: black outline, white paper.
+    constexpr uint32_t offBits = sizeof(PAGE_FILE_HEADER) + sizeof(PAGE_INFO_HEADER) + 8;
+    const PAGE_FILE_HEADER bmf = {PAGE_FILE_TYPE, offBits + PRISTINE_PIXEL_BYTES, 0, 0, offBits};
+    const PAGE_INFO_HEADER h = {
+        sizeof(PAGE_INFO_HEADER), PAGE_WIDTH, PAGE_HEIGHT, 1, 1, 0,
+        PRISTINE_PIXEL_BYTES,     3780,       3780,        2, 0}; // 96 dots per inch
+    const PAGE_RGBQUAD colours[2] = {{0, 0, 0, 0}, {255, 255, 255, 0}};
+    if (!sink.Write(&bmf, sizeof bmf) || !sink.Write(&h, sizeof h) ||
+        !sink.Write(colours, sizeof colours))
+        return 0;
+    for (int row = 0; row < PAGE_HEIGHT; ++row) {
+        uint8_t packed[PRISTINE_ROW_BYTES] = {};
+        for (int x = 0; x < PAGE_WIDTH; ++x)
+            if (pixels[row * PAGE_WIDTH + x] != COLOR_OUTLINE)
+                packed[x / 8] |= static_cast<uint8_t>(0x80 >> (x % 8));
+        if (!sink.Write(packed, sizeof packed)) return 0;
+    }
+    return 1;
+}

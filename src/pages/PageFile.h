@@ -32,6 +32,10 @@ void ExpandBits(const uint8_t* src, uint8_t* dst, int nPixels);
 int ReadPageFile(PAGE_SOURCE& source, const COLOR_ENTRY palette[256], PAGE_FILE_HEADER* bmf,
                  PAGE_INFO* bmi, uint8_t* pixels);
 
+// Writes a pristine page from PAGE_PIXEL_BYTES of pixels laid out as in the store: outline where a
+// pixel holds COLOR_OUTLINE, paper everywhere else. Returns 0 when a write fails.
+int WritePristinePage(PAGE_SINK& sink, const uint8_t* pixels);
+
 // Writes a coloured page: both headers and the pixels, 304678 bytes. Returns 0 without writing
 // when the headers do not describe a coloured page, and 0 when a write fails.
 int WritePageFile(PAGE_SINK& sink, const PAGE_FILE_HEADER& bmf, const PAGE_INFO& bmi,

@@ -9,42 +9,11 @@
 #include <sstream>
 
 #include "../../tools/assetgen/PageArt.h"
+#include "PageRegions.h"
 #include "asset_files.h"
 #include "pages/PageFormat.h"
 
 namespace {
-
-// Four-neighbour regions of paper; label -1 is outline.
-struct Regions {
-    std::vector<int> label;
-    std::vector<int> sizes;
-};
-
-Regions FindRegions(const std::vector<bool>& paper) {
-    Regions r{std::vector<int>(paper.size(), -1), {}};
-    std::vector<int> stack;
-    for (int start = 0; start < int(paper.size()); ++start) {
-        if (!paper[size_t(start)] || r.label[size_t(start)] >= 0) continue;
-        int id = int(r.sizes.size()), count = 0;
-        r.label[size_t(start)] = id;
-        stack.assign(1, start);
-        while (!stack.empty()) {
-            int p = stack.back();
-            stack.pop_back();
-            ++count;
-            int x = p % PAGE_WIDTH;
-            const int next[4] = {x > 0 ? p - 1 : -1, x < PAGE_WIDTH - 1 ? p + 1 : -1,
-                                 p - PAGE_WIDTH, p + PAGE_WIDTH};
-            for (int q : next)
-                if (q >= 0 && q < int(paper.size()) && paper[size_t(q)] && r.label[size_t(q)] < 0) {
-                    r.label[size_t(q)] = id;
-                    stack.push_back(q);
-                }
-        }
-        r.sizes.push_back(count);
-    }
-    return r;
-}
 
 struct Probe {
     std::string name;
@@ -89,14 +58,14 @@ TEST(AssetPages, RegionsAreClosedAndFillable) {
         BitmapFile bmp(AssetPath(std::string("pages/") + page.file));
         ASSERT_EQ(bmp.width, PAGE_WIDTH) << page.file;
         ASSERT_EQ(bmp.height, PAGE_HEIGHT) << page.file;
-        std::vector<bool> paper(size_t(PAGE_WIDTH * PAGE_HEIGHT));
+        PaperMask paper(size_t(PAGE_WIDTH * PAGE_HEIGHT));
         for (int y = 0; y < PAGE_HEIGHT; ++y)
             for (int x = 0; x < PAGE_WIDTH; ++x) {
                 size_t row = 62 + size_t(PAGE_HEIGHT - 1 - y) * 84;
                 paper[size_t(y * PAGE_WIDTH + x)] =
                     (bmp.bytes[row + size_t(x / 8)] >> (7 - x % 8)) & 1;
             }
-        Regions regions = FindRegions(paper);
+        PageRegions regions = FindRegions(paper);
         EXPECT_GE(regions.sizes.size(), 40u) << page.file;
         EXPECT_LE(regions.sizes.size(), 150u) << page.file;
         EXPECT_GE(*std::min_element(regions.sizes.begin(), regions.sizes.end()), 150) << page.file;

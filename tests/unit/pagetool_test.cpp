@@ -1,0 +1,374 @@
+// The page tool as a parent runs it: drawings made up here turned into pages (gaps closed, thin
+// outlines thickened, specks inked, any kind of picture giving the same page), pages shown as
+// pictures and reset, and every refusal with its one line and nothing written.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <sstream>
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include "PageFiles.h"
+#include "PageTool.h"
+#include "page_file_cases.h"
+#include "pages/PageMessages.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+Outcome Pagetool(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const int status = RunPageTool(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+std::vector<uint8_t> ReadAll(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void WriteAll(const fs::path& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+// A grey drawing, 0 ink and 255 paper, top row first.
+struct Drawing {
+    int width, height;
+    std::vector<uint8_t> grey;
+
+    Drawing(int w, int h) : width(w), height(h), grey(size_t(w * h), 255) {}
+    void Fill(int x0, int y0, int x1, int y1, uint8_t v = 0) { // [x0, x1) x [y0, y1)
+        for (int y = std::max(0, y0); y < std::min(height, y1); ++y)
+            for (int x = std::max(0, x0); x < std::min(width, x1); ++x)
+                grey[size_t(y * width + x)] = v;
+    }
+    void Box(int x0, int y0, int x1, int y1, int t) {
+        Fill(x0, y0, x1, y0 + t), Fill(x0, y1 - t, x1, y1);
+        Fill(x0, y0, x0 + t, y1), Fill(x1 - t, y0, x1, y1);
+    }
+    bool Ink(int x, int y) const { return grey[size_t(y * width + x)] < 128; }
+};
+
+void Append(void* context, void* data, int size) {
+    auto* bytes = static_cast<std::vector<uint8_t>*>(context);
+    bytes->insert(bytes->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+}
+
+// The drawing as a PNG of 1 (grey), 3 (colour) or 4 (transparent paper) channels, ink and paper in
+// these colours.
+std::vector<uint8_t> Png(const Drawing& d, int channels, const uint8_t ink[4],
+                         const uint8_t paper[4]) {
+    std::vector<uint8_t> pixels;
+    for (int y = 0; y < d.height; ++y)
+        for (int x = 0; x < d.width; ++x)
+            pixels.insert(pixels.end(), d.Ink(x, y) ? ink : paper,
+                          (d.Ink(x, y) ? ink : paper) + channels);
+    std::vector<uint8_t> png;
+    stbi_write_png_to_func(Append, &png, d.width, d.height, channels, pixels.data(),
+                           d.width * channels);
+    return png;
+}
+
+std::vector<uint8_t> GreyPng(const Drawing& d) {
+    const uint8_t ink[4] = {0}, paper[4] = {255};
+    return Png(d, 1, ink, paper);
+}
+
+// A bitmap of 8 bits per pixel whose colour table holds the two colours at unusual places.
+std::vector<uint8_t> PalettedBmp(const Drawing& d) {
+    const uint32_t stride = uint32_t(d.width + 3) / 4 * 4, offBits = 14 + 40 + 256 * 4;
+    std::vector<uint8_t> file(offBits + stride * uint32_t(d.height), 0);
+    file[0] = 'B', file[1] = 'M';
+    Put<uint32_t>(file, 2, uint32_t(file.size()));
+    Put<uint32_t>(file, 10, offBits);
+    Put<uint32_t>(file, 14, 40);
+    Put<int32_t>(file, 18, d.width);
+    Put<int32_t>(file, 22, d.height);
+    Put<uint16_t>(file, 26, 1);
+    Put<uint16_t>(file, 28, 8);
+    Put<uint32_t>(file, 46, 256);
+    Put<uint32_t>(file, 54 + 4 * 17, 0x00203060);  // ink: dark blue-grey
+    Put<uint32_t>(file, 54 + 4 * 200, 0x00f0f8e0); // paper: pale green
+    for (int y = 0; y < d.height; ++y)
+        for (int x = 0; x < d.width; ++x)
+            file[offBits + uint32_t(d.height - 1 - y) * stride + uint32_t(x)] =
+                d.Ink(x, y) ? 17 : 200;
+    return file;
+}
+
+class PagetoolTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = fs::temp_directory_path() / (std::string("pigmentia-pagetool-") + test->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::string File(const std::string& name) const { return (folder / name).string(); }
+    std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) const {
+        WriteAll(folder / name, bytes);
+        return File(name);
+    }
+
+    // Makes a page of the drawing; its regions, or none when make refused.
+    PageRegions Make(const Drawing& d, std::vector<std::string> options = {}) {
+        std::vector<std::string> args = {"make", Write("drawing.png", GreyPng(d)),
+                                         File("made.PG2")};
+        args.insert(args.end(), options.begin(), options.end());
+        made = Pagetool(args);
+        LoadedPage page;
+        if (made.status != 0 || !LoadPageFile(File("made.PG2"), page).empty()) return {};
+        paper = PaperOf(page.pixels);
+        return FindRegions(paper);
+    }
+
+    fs::path folder;
+    Outcome made;
+    PaperMask paper;
+};
+
+bool Apart(const PageRegions& r, int x0, int y0, int x1, int y1) {
+    const int a = r.label[size_t(y0 * PAGE_WIDTH + x0)], b = r.label[size_t(y1 * PAGE_WIDTH + x1)];
+    return a >= 0 && b >= 0 && a != b;
+}
+
+TEST_F(PagetoolTest, GapsUpToTheLimitAreClosedAndWiderOpeningsStayOpen) {
+    // A box split by a wall with an opening in it, and a box whose own outline is broken.
+    struct Case {
+        int opening, thickness;
+        bool apart;
+    } cases[] = {{1, 3, true}, {2, 3, true},   {3, 3, true},   {4, 3, true}, {5, 3, true},
+                 {6, 3, true}, {7, 3, false},  {12, 3, false}, {1, 1, true}, {3, 1, true},
+                 {6, 1, true}, {12, 1, false}, {6, 5, true}};
+    for (const Case& c : cases) {
+        Drawing d(PAGE_WIDTH, PAGE_HEIGHT);
+        d.Box(60, 60, 600, 400, 3);
+        d.Fill(330, 60, 330 + c.thickness, 400);
+        d.Fill(330, 230, 330 + c.thickness, 230 + c.opening, 255);
+        d.Box(420, 120, 540, 200, c.thickness);
+        d.Fill(540 - c.thickness, 150, 540, 150 + c.opening, 255);
+        const PageRegions r = Make(d);
+        ASSERT_EQ(made.status, 0) << made.err;
+        EXPECT_EQ(Apart(r, 200, 230, 460, 300), c.apart)
+            << "wall " << c.thickness << " px, opening " << c.opening << " px";
+        EXPECT_EQ(Apart(r, 480, 160, 570, 160), c.apart)
+            << "box " << c.thickness << " px, break " << c.opening << " px";
+    }
+}
+
+TEST_F(PagetoolTest, ThinOutlinesBecomeThreePixelsAndThickOnesStayAsTheyAre) {
+    Drawing d(PAGE_WIDTH, PAGE_HEIGHT);
+    d.Box(100, 100, 300, 300, 1);
+    d.Box(360, 100, 560, 300, 6);
+    d.Fill(100, 380, 560, 382); // two pixels
+    ASSERT_EQ(Make(d).sizes.size(), 3u) << made.err;
+    auto inkAcross = [&](int y, int x0, int x1) {
+        int n = 0;
+        for (int x = x0; x < x1; ++x)
+            n += !paper[size_t(y * PAGE_WIDTH + x)];
+        return n;
+    };
+    EXPECT_EQ(inkAcross(200, 90, 110), 3);
+    EXPECT_EQ(inkAcross(200, 350, 370), 6);
+    int column = 0;
+    for (int y = 370; y < 392; ++y)
+        column += !paper[size_t(y * PAGE_WIDTH + 300)];
+    EXPECT_GE(column, 3);
+    EXPECT_LE(column, 4);
+    // Every outline pixel lies in a three-by-three square of outline.
+    auto ink = [&](int x, int y) {
+        return x < 0 || y < 0 || x >= PAGE_WIDTH || y >= PAGE_HEIGHT ||
+               !paper[size_t(y * PAGE_WIDTH + x)];
+    };
+    int thin = 0;
+    for (int y = 0; y < PAGE_HEIGHT; ++y)
+        for (int x = 0; x < PAGE_WIDTH; ++x) {
+            bool inSquare = !ink(x, y);
+            for (int cy = y - 1; cy <= y + 1 && !inSquare; ++cy)
+                for (int cx = x - 1; cx <= x + 1 && !inSquare; ++cx) {
+                    bool full = true;
+                    for (int sy = cy - 1; sy <= cy + 1; ++sy)
+                        for (int sx = cx - 1; sx <= cx + 1; ++sx)
+                            full = full && ink(sx, sy);
+                    inSquare = full;
+                }
+            thin += !inSquare;
+        }
+    EXPECT_EQ(thin, 0);
+}
+
+TEST_F(PagetoolTest, RegionsUnderTheMinimumBecomeInk) {
+    // A row of cells with 8x8 (64 px) and 14x14 (196 px) of paper inside.
+    Drawing d(PAGE_WIDTH, PAGE_HEIGHT);
+    for (int i = 0; i < 5; ++i) {
+        d.Box(100 + 40 * i, 100, 100 + 40 * i + 14, 114, 3);
+        d.Box(100 + 40 * i, 200, 100 + 40 * i + 20, 220, 3);
+    }
+    PageRegions r = Make(d);
+    ASSERT_EQ(made.status, 0) << made.err;
+    EXPECT_EQ(r.sizes.size(), 6u); // the page around them and the five larger cells
+    EXPECT_NE(made.out.find("5 specks inked"), std::string::npos) << made.out;
+    EXPECT_EQ(r.label[size_t(107 * PAGE_WIDTH + 107)], -1);
+    EXPECT_GE(r.label[size_t(210 * PAGE_WIDTH + 110)], 0);
+
+    r = Make(d, {"--min-region", "50"});
+    EXPECT_EQ(r.sizes.size(), 11u) << made.out;
+    EXPECT_NE(made.out.find("0 specks inked"), std::string::npos) << made.out;
+}
+
+TEST_F(PagetoolTest, ColourGreyTransparentAndPalettedPicturesGiveTheSamePage) {
+    // Larger than the page, so that it is scaled down; with a broken outline and a thin line.
+    Drawing d(990, 690);
+    d.Box(90, 90, 900, 600, 6);
+    d.Fill(450, 90, 452, 600);
+    d.Fill(450, 300, 452, 309, 255);
+    for (int i = 0; i < 6; ++i)
+        d.Box(150 + 100 * i, 150, 200 + 100 * i, 240, 4);
+    const uint8_t blue[4] = {20, 30, 120, 255}, yellow[4] = {250, 230, 120, 255};
+    const uint8_t black[4] = {0, 0, 0, 255}, clear[4] = {0, 0, 0, 0};
+    const std::vector<std::vector<uint8_t>> inputs = {GreyPng(d), Png(d, 3, blue, yellow),
+                                                      Png(d, 4, black, clear), PalettedBmp(d)};
+    std::vector<std::vector<uint8_t>> pages;
+    for (size_t i = 0; i < inputs.size(); ++i) {
+        const std::string in = Write("in" + std::to_string(i), inputs[i]), out = File("out.PG2");
+        const Outcome run = Pagetool({"make", in, out});
+        ASSERT_EQ(run.status, 0) << i << ": " << run.err;
+        pages.push_back(ReadAll(out));
+    }
+    for (size_t i = 1; i < pages.size(); ++i)
+        EXPECT_EQ(pages[i], pages[0]) << "input " << i;
+    LoadedPage page;
+    ASSERT_EQ(LoadPageFile(File("out.PG2"), page), "");
+    const PageRegions r = FindRegions(PaperOf(page.pixels));
+    EXPECT_TRUE(Apart(r, 200, 200, 400, 200)) << "the thin wall's break is closed";
+    EXPECT_EQ(r.sizes.size(), 2u + 1 + 6);
+}
+
+TEST_F(PagetoolTest, PicturesThatGiveNoPageAreRefusedInOneLineAndNothingIsWritten) {
+    Drawing black(200, 100), white(200, 100), chequer(PAGE_WIDTH, PAGE_HEIGHT);
+    black.Fill(0, 0, 200, 100);
+    for (int y = 0; y < PAGE_HEIGHT; y += 20)
+        for (int x = 0; x < PAGE_WIDTH; x += 20)
+            chequer.Box(x, y, x + 20, y + 20, 3);
+    const std::string out = Write("out.PG2", {'k', 'e', 'p', 't'});
+    struct Case {
+        std::string input, says;
+    } cases[] = {
+        {File("nothing.png"), "cannot be opened"},
+        {Write("empty.png", {}), "is empty"},
+        {Write("text.png", {'h', 'e', 'l', 'l', 'o'}), "cannot be read"},
+        {Write("black.png", GreyPng(black)), "has no paper"},
+        {Write("white.png", GreyPng(white)), "has no outlines"},
+        {Write("chequer.png", GreyPng(chequer)), "gives 759 regions; a page needs 2 to 400"},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = Pagetool({"make", c.input, out});
+        EXPECT_EQ(run.status, 1) << c.input;
+        EXPECT_EQ(run.err.rfind("pagetool: " + c.input + " ", 0), 0u) << run.err;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(ReadAll(out), std::vector<uint8_t>({'k', 'e', 'p', 't'})) << c.input;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 6)
+        << "no temporary file is left";
+    EXPECT_EQ(Pagetool({"make", File("black.png")}).status, 2);
+    EXPECT_EQ(Pagetool({"make", File("white.png"), out, "--gap", "x"}).status, 2);
+    EXPECT_EQ(Pagetool({"paint"}).status, 2);
+}
+
+TEST_F(PagetoolTest, CheckGivesTheLoadersVerdictInTheProgramsWords) {
+    for (const BadPage& c : kBadPages) {
+        std::vector<uint8_t> file = c.pristine ? PristinePage() : ColouredPage();
+        c.damage(file);
+        const Outcome run = Pagetool({"check", Write("bad.PG2", file)});
+        EXPECT_EQ(run.status, 1) << c.what;
+        EXPECT_EQ(run.out, PAGE_TEXT_NOT_A_PAGE "\n") << c.what;
+    }
+    const Outcome missing = Pagetool({"check", File("GONE.PG2")});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.out, "The file " + File("GONE.PG2") + " is missing.\n");
+
+    Drawing d(PAGE_WIDTH, PAGE_HEIGHT);
+    d.Box(100, 100, 300, 300, 3);
+    Make(d);
+    const Outcome good =
+        Pagetool({"check", File("made.PG2"), "--at", "200,200", "--at", "101,200"});
+    EXPECT_EQ(good.status, 0) << good.err;
+    EXPECT_EQ(good.out, "accepted\n2 regions, smallest 37636 px, largest 86.8% of the page\n"
+                        "at 200,200: region 2, 37636 px\nat 101,200: outline\n");
+}
+
+TEST_F(PagetoolTest, ShowDrawsThePageInTheColoursOfTheScreenAndResetBringsBackTheDrawing) {
+    Drawing d(PAGE_WIDTH, PAGE_HEIGHT);
+    d.Box(100, 100, 300, 300, 3);
+    Make(d);
+    const std::vector<uint8_t> pristine = ReadAll(File("made.PG2"));
+
+    // The page coloured as the program saves it: its inside painted red in its own colour table.
+    LoadedPage page;
+    ASSERT_EQ(LoadPageFile(File("made.PG2"), page), "");
+    for (int y = 103; y < 297; ++y)
+        for (int x = 103; x < 297; ++x)
+            page.pixels[size_t((PAGE_HEIGHT - 1 - y) * PAGE_WIDTH + x)] = 117;
+    page.bmi.bmiColors[117] = {10, 20, 250, 0};
+    {
+        NewFile coloured(File("coloured.PG2"));
+        ASSERT_TRUE(WritePageFile(coloured, page.bmf, page.bmi, page.pixels.data()) &&
+                    coloured.Commit());
+    }
+    struct Case {
+        std::string page;
+        int scale;
+        uint8_t inside[3];
+    } cases[] = {{File("made.PG2"), 1, {239, 239, 239}},
+                 {File("coloured.PG2"), 1, {250, 20, 10}},
+                 {File("coloured.PG2"), 2, {250, 20, 10}}};
+    for (const Case& c : cases) {
+        const Outcome run =
+            Pagetool({"show", c.page, File("shown.png"), "--scale", std::to_string(c.scale)});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::vector<uint8_t> png = ReadAll(File("shown.png"));
+        int w = 0, h = 0, n = 0;
+        uint8_t* rgb = stbi_load_from_memory(png.data(), int(png.size()), &w, &h, &n, 3);
+        ASSERT_NE(rgb, nullptr);
+        EXPECT_EQ(w, PAGE_WIDTH * c.scale);
+        EXPECT_EQ(h, PAGE_HEIGHT * c.scale);
+        auto at = [&](int x, int y) {
+            return std::vector<uint8_t>(rgb + 3 * (y * w + x), rgb + 3 * (y * w + x) + 3);
+        };
+        const int s = c.scale;
+        EXPECT_EQ(at(200 * s, 200 * s), std::vector<uint8_t>(c.inside, c.inside + 3));
+        EXPECT_EQ(at(101 * s + s - 1, 200 * s), std::vector<uint8_t>({0, 0, 0}));
+        EXPECT_EQ(at(50 * s, 50 * s), std::vector<uint8_t>({239, 239, 239}));
+        EXPECT_EQ(at(103 * s - 1, 200 * s), std::vector<uint8_t>({0, 0, 0}));
+        EXPECT_EQ(at(103 * s, 200 * s), std::vector<uint8_t>(c.inside, c.inside + 3));
+        stbi_image_free(rgb);
+    }
+
+    // Reset writes the drawing again, to another file or over the coloured page itself.
+    EXPECT_EQ(Pagetool({"reset", File("coloured.PG2"), File("again.PG2")}).status, 0);
+    EXPECT_EQ(ReadAll(File("again.PG2")), pristine);
+    EXPECT_EQ(Pagetool({"reset", File("coloured.PG2"), File("coloured.PG2")}).status, 0);
+    EXPECT_EQ(ReadAll(File("coloured.PG2")), pristine);
+    const Outcome refused = Pagetool({"reset", Write("bad.PG2", {'B', 'M'}), File("again.PG2")});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, "pagetool: " PAGE_TEXT_NOT_A_PAGE "\n");
+    EXPECT_EQ(ReadAll(File("again.PG2")), pristine);
+}
+
+} // namespace

@@ -1,0 +1,95 @@
+#include "LineArt.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "pages/PageFormat.h"
+
+namespace {
+
+// Below this difference between the mean brightness of the dark and the light part the picture
+// is taken to be of one brightness: all paper when light, all ink when dark.
+constexpr double MIN_CONTRAST = 40;
+
+// Brightness over white paper: what a transparent pixel shows on the page.
+std::vector<uint8_t> Brightness(const Picture& picture, uint32_t histogram[256]) {
+    const size_t n = size_t(picture.width) * size_t(picture.height);
+    std::vector<uint8_t> grey(n);
+    const uint8_t* p = picture.rgba.data();
+    for (size_t i = 0; i < n; ++i, p += 4) {
+        const uint32_t luma = (77u * p[0] + 150u * p[1] + 29u * p[2] + 128) >> 8;
+        const uint32_t alpha = p[3];
+        grey[i] = uint8_t((luma * alpha + 255 * (255 - alpha) + 127) / 255);
+        ++histogram[grey[i]];
+    }
+    return grey;
+}
+
+// The brightness at and below which a pixel is ink: the threshold that best separates the two
+// classes of the histogram, or -1 (nothing is ink) or 255 (everything is) for a picture of one
+// brightness.
+int OtsuThreshold(const uint32_t histogram[256]) {
+    double total = 0, sum = 0;
+    for (int i = 0; i < 256; ++i)
+        total += histogram[i], sum += double(i) * histogram[i];
+    double below = 0, sumBelow = 0, best = -1;
+    int threshold = 0;
+    double darkMean = 0, lightMean = 0;
+    for (int t = 0; t < 255; ++t) {
+        below += histogram[t];
+        sumBelow += double(t) * histogram[t];
+        const double above = total - below;
+        if (below == 0 || above == 0) continue;
+        const double m0 = sumBelow / below, m1 = (sum - sumBelow) / above;
+        const double between = below * above * (m0 - m1) * (m0 - m1);
+        if (between > best) best = between, threshold = t, darkMean = m0, lightMean = m1;
+    }
+    if (best < 0 || lightMean - darkMean < MIN_CONTRAST) return sum / total >= 128 ? -1 : 255;
+    return threshold;
+}
+
+} // namespace
+
+LineArt TraceLineArt(const Picture& picture) {
+    const int w = picture.width, h = picture.height;
+    uint32_t histogram[256] = {};
+    std::vector<uint8_t> grey = Brightness(picture, histogram);
+    const int threshold = OtsuThreshold(histogram);
+    LineArt art;
+    art.paper.assign(size_t(PAGE_WIDTH * PAGE_HEIGHT), 1);
+    for (int v = 0; v < 256; ++v)
+        (v <= threshold ? art.anyInk : art.anyPaper) |= histogram[v] > 0;
+    for (uint8_t& g : grey)
+        g = g <= threshold;
+
+    const double scale = std::min(double(PAGE_WIDTH) / w, double(PAGE_HEIGHT) / h);
+    const int pw = std::clamp(int(std::lround(w * scale)), 1, PAGE_WIDTH);
+    const int ph = std::clamp(int(std::lround(h * scale)), 1, PAGE_HEIGHT);
+    const int left = (PAGE_WIDTH - pw) / 2, top = (PAGE_HEIGHT - ph) / 2;
+
+    // Page pixel (x, y) of the picture covers its pixels [x0, x1) x [y0, y1): one or more.
+    auto from = [](int i, int source, int page) { return int(int64_t(i) * source / page); };
+    std::vector<int> x0(pw), x1(pw);
+    for (int x = 0; x < pw; ++x) {
+        x0[size_t(x)] = from(x, w, pw);
+        x1[size_t(x)] = std::max(x0[size_t(x)] + 1, from(x + 1, w, pw));
+    }
+    std::vector<int> prefix(w + 1), count(pw);
+    for (int y = 0; y < ph; ++y) {
+        const int y0 = from(y, h, ph), y1 = std::max(y0 + 1, from(y + 1, h, ph));
+        std::fill(count.begin(), count.end(), 0);
+        for (int sy = y0; sy < y1; ++sy) {
+            const uint8_t* row = &grey[size_t(sy) * size_t(w)];
+            for (int sx = 0; sx < w; ++sx)
+                prefix[size_t(sx) + 1] = prefix[size_t(sx)] + row[sx];
+            for (size_t x = 0; x < size_t(pw); ++x)
+                count[x] += prefix[size_t(x1[x])] - prefix[size_t(x0[x])];
+        }
+        for (size_t x = 0; x < size_t(pw); ++x) {
+            const int across = std::min(x1[x] - x0[x], y1 - y0); // picture pixels a line crosses
+            if (count[x] > 0 && 2 * count[x] >= across)
+                art.paper[size_t(top + y) * PAGE_WIDTH + size_t(left) + x] = 0;
+        }
+    }
+    return art;
+}

@@ -1,0 +1,9 @@
+// Where the lines of a drawing end: the ends of its skeleton, the one-pixel-wide middle lines
+// that thinning leaves of the outlines.
+#pragma once
+#include "PageRegions.h"
+
+// The outline pixels where a line ends, or a dot lies on its own; 660x460, top row first. Lines
+// are thinned by at most `maxHalfWidth` pixels from each side: a thicker mass of ink is no line
+// and has no ends.
+std::vector<uint8_t> FindLineEnds(const PaperMask& paper, int maxHalfWidth);

@@ -1,0 +1,8 @@
+// Outlines at least three pixels thick, as on the book's own pages.
+#pragma once
+#include "PageRegions.h"
+
+// An outline pixel is thick enough when it lies in a three-by-three square of outline (the outside
+// of the page counting as outline). Every other outline pixel spreads one pixel all round, which
+// makes a one-pixel line three pixels wide and leaves thicker lines as they are.
+void ThickenOutlines(PaperMask& paper);

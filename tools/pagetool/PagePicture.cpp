@@ -1,0 +1,33 @@
+#include "PagePicture.h"
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STBI_WRITE_NO_STDIO
+#include <stb_image_write.h>
+
+namespace {
+
+void Append(void* context, void* data, int size) {
+    auto* bytes = static_cast<std::vector<uint8_t>*>(context);
+    const uint8_t* p = static_cast<const uint8_t*>(data);
+    bytes->insert(bytes->end(), p, p + size);
+}
+
+} // namespace
+
+std::vector<uint8_t> PagePng(const LoadedPage& page, int scale) {
+    // The program draws the store's pixels through the colour table of the page's header: the
+    // palette for a page that was pristine, the page's own table for a coloured one.
+    const int w = PAGE_WIDTH * scale, h = PAGE_HEIGHT * scale;
+    std::vector<uint8_t> rgb(size_t(w) * size_t(h) * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int index =
+                page.pixels[size_t((PAGE_HEIGHT - 1 - y / scale) * PAGE_WIDTH + x / scale)];
+            const PAGE_RGBQUAD& c = page.bmi.bmiColors[index];
+            uint8_t* out = &rgb[(size_t(y) * size_t(w) + size_t(x)) * 3];
+            out[0] = c.rgbRed, out[1] = c.rgbGreen, out[2] = c.rgbBlue;
+        }
+    std::vector<uint8_t> png;
+    stbi_write_png_to_func(Append, &png, w, h, 3, rgb.data(), w * 3);
+    return png;
+}

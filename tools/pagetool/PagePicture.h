@@ -1,0 +1,9 @@
+// A page as a picture to keep: every pixel in the colour the program shows it in on the screen.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "PageFiles.h"
+
+// PNG file bytes of the page, each page pixel a square of scale x scale pixels.
+std::vector<uint8_t> PagePng(const LoadedPage& page, int scale);

@@ -1,0 +1,185 @@
+#include "PageTool.h"
+
+#include <cstdlib>
+#include <map>
+
+#include "GapClosing.h"
+#include "LineArt.h"
+#include "OutlineWidth.h"
+#include "PageFiles.h"
+#include "PagePicture.h"
+
+namespace {
+
+constexpr int DEFAULT_GAP = 6;
+constexpr int DEFAULT_MIN_REGION = 150; // the rule the book's own pages keep
+constexpr int MIN_REGIONS = 2, MAX_REGIONS = 400;
+
+constexpr char USAGE[] = "usage: pagetool make INPUT OUTPUT.PG2 [--gap N] [--min-region N]\n"
+                         "       pagetool show PAGE.PG2 OUTPUT.png [--scale N]\n"
+                         "       pagetool check PAGE.PG2 [--at X,Y]...\n"
+                         "       pagetool reset PAGE.PG2 PRISTINE.PG2\n";
+
+struct CommandLine {
+    std::vector<std::string> files;
+    std::multimap<std::string, std::string> options; // "--gap" -> "6"
+};
+
+bool Parse(const std::vector<std::string>& args, CommandLine& line) {
+    for (size_t i = 1; i < args.size(); ++i) {
+        if (args[i].rfind("--", 0) != 0) {
+            line.files.push_back(args[i]);
+            continue;
+        }
+        if (i + 1 == args.size()) return false;
+        line.options.emplace(args[i], args[i + 1]);
+        ++i;
+    }
+    return true;
+}
+
+// The option's value when it is a whole number in [low, high]; `fallback` when it is not given.
+bool Number(const CommandLine& line, const std::string& name, int low, int high, int fallback,
+            int& value) {
+    auto it = line.options.find(name);
+    if (it == line.options.end()) {
+        value = fallback;
+        return true;
+    }
+    char* end = nullptr;
+    const long v = std::strtol(it->second.c_str(), &end, 10);
+    if (it->second.empty() || *end || v < low || v > high) return false;
+    value = int(v);
+    return true;
+}
+
+bool OnlyOptions(const CommandLine& line, std::initializer_list<const char*> known) {
+    for (const auto& [name, value] : line.options) {
+        bool found = false;
+        for (const char* k : known)
+            found = found || name == k;
+        if (!found) return false;
+    }
+    return true;
+}
+
+std::string Count(int n, const char* thing) {
+    return std::to_string(n) + " " + thing + (n == 1 ? "" : "s");
+}
+
+bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+    NewFile file(path);
+    return file.Write(bytes.data(), uint32_t(bytes.size())) && file.Commit();
+}
+
+int Make(const CommandLine& line, std::ostream& out, std::ostream& err) {
+    int gap = 0, minRegion = 0;
+    if (line.files.size() != 2 || !OnlyOptions(line, {"--gap", "--min-region"}) ||
+        !Number(line, "--gap", 0, 50, DEFAULT_GAP, gap) ||
+        !Number(line, "--min-region", 1, PAGE_WIDTH * PAGE_HEIGHT, DEFAULT_MIN_REGION, minRegion))
+        return err << USAGE, 2;
+    const std::string& input = line.files[0];
+    Picture picture;
+    if (std::string problem = ReadPicture(input, picture); !problem.empty())
+        return err << "pagetool: " << input << " " << problem << "\n", 1;
+    LineArt art = TraceLineArt(picture);
+    if (!art.anyInk)
+        return err << "pagetool: " << input << " has no outlines: it is paper all over\n", 1;
+    if (!art.anyPaper)
+        return err << "pagetool: " << input << " has no paper: it is ink all over\n", 1;
+
+    PaperMask& paper = art.paper;
+    const int gaps = CloseGaps(paper, gap);
+    // Thickening can close off a sliver of paper, and inking one can leave a thin point: both
+    // until nothing changes (once or twice).
+    int specks = 0;
+    for (int round = 0; round < 8; ++round) {
+        ThickenOutlines(paper);
+        const int inked = InkSmallRegions(paper, minRegion);
+        specks += inked;
+        if (!inked) break;
+    }
+    const PageRegions regions = FindRegions(paper);
+    const int n = int(regions.sizes.size());
+    if (n < MIN_REGIONS || n > MAX_REGIONS)
+        return err << "pagetool: " << input << " gives " << Count(n, "region") << "; a page needs "
+                   << MIN_REGIONS << " to " << MAX_REGIONS << "\n",
+               1;
+
+    NewFile file(line.files[1]);
+    if (!WritePristinePage(file, PixelsOf(paper).data()) || !file.Commit())
+        return err << "pagetool: cannot write " << line.files[1] << "\n", 1;
+    out << DescribeRegions(regions) << ", " << Count(gaps, "gap") << " closed, "
+        << Count(specks, "speck") << " inked\n";
+    return 0;
+}
+
+// Loads the one page the command names; false after saying why not.
+bool LoadNamedPage(const std::string& path, LoadedPage& page, std::ostream& err) {
+    const std::string verdict = LoadPageFile(path, page);
+    if (!verdict.empty()) err << "pagetool: " << verdict << "\n";
+    return verdict.empty();
+}
+
+int Show(const CommandLine& line, std::ostream&, std::ostream& err) {
+    int scale = 1;
+    if (line.files.size() != 2 || !OnlyOptions(line, {"--scale"}) ||
+        !Number(line, "--scale", 1, 8, 1, scale))
+        return err << USAGE, 2;
+    LoadedPage page;
+    if (!LoadNamedPage(line.files[0], page, err)) return 1;
+    if (!WriteFile(line.files[1], PagePng(page, scale)))
+        return err << "pagetool: cannot write " << line.files[1] << "\n", 1;
+    return 0;
+}
+
+int Check(const CommandLine& line, std::ostream& out, std::ostream& err) {
+    if (line.files.size() != 1 || !OnlyOptions(line, {"--at"})) return err << USAGE, 2;
+    std::vector<std::pair<int, int>> points;
+    for (auto [it, end] = line.options.equal_range("--at"); it != end; ++it) {
+        int x = -1, y = -1;
+        char rest = 0;
+        if (std::sscanf(it->second.c_str(), "%d,%d%c", &x, &y, &rest) != 2 || x < 0 ||
+            x >= PAGE_WIDTH || y < 0 || y >= PAGE_HEIGHT)
+            return err << "pagetool: --at wants a page point X,Y, 0,0 to 659,459\n", 2;
+        points.emplace_back(x, y);
+    }
+    LoadedPage page;
+    const std::string verdict = LoadPageFile(line.files[0], page);
+    if (!verdict.empty()) return out << verdict << "\n", 1;
+    const PageRegions regions = FindRegions(PaperOf(page.pixels));
+    out << "accepted\n" << DescribeRegions(regions) << "\n";
+    for (auto [x, y] : points) {
+        const int label = regions.label[size_t(y * PAGE_WIDTH + x)];
+        out << "at " << x << "," << y << ": ";
+        if (label < 0)
+            out << "outline\n";
+        else
+            out << "region " << label + 1 << ", " << regions.sizes[size_t(label)] << " px\n";
+    }
+    return 0;
+}
+
+int Reset(const CommandLine& line, std::ostream& out, std::ostream& err) {
+    if (line.files.size() != 2 || !line.options.empty()) return err << USAGE, 2;
+    LoadedPage page;
+    if (!LoadNamedPage(line.files[0], page, err)) return 1;
+    NewFile file(line.files[1]);
+    if (!WritePristinePage(file, page.pixels.data()) || !file.Commit())
+        return err << "pagetool: cannot write " << line.files[1] << "\n", 1;
+    out << DescribeRegions(FindRegions(PaperOf(page.pixels))) << "\n";
+    return 0;
+}
+
+} // namespace
+
+int RunPageTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    CommandLine line;
+    if (args.empty() || !Parse(args, line)) return err << USAGE, 2;
+    const std::string& command = args[0];
+    if (command == "make") return Make(line, out, err);
+    if (command == "show") return Show(line, out, err);
+    if (command == "check") return Check(line, out, err);
+    if (command == "reset") return Reset(line, out, err);
+    return err << USAGE, 2;
+}

@@ -1,0 +1,11 @@
+// The page tool's commands: make a page from a picture, show a page as a picture, check a page as
+// the program would load it, reset a page to its drawing. main() hands them the command line; the
+// tests call them the same way.
+#pragma once
+#include <ostream>
+#include <string>
+#include <vector>
+
+// args without the program name. Returns the exit status: 0 done, 1 refused (one line on err,
+// nothing written), 2 a command line that names no command of the tool.
+int RunPageTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
