@@ -13,6 +13,14 @@
 #include "asset_files.h"
 #include "pages/PageFormat.h"
 
+#ifdef PAGETOOL_SVG
+#include <filesystem>
+
+#include "PageFiles.h"
+#include "PageTool.h"
+#include "Svg.h"
+#endif
+
 namespace {
 
 struct Probe {
@@ -31,6 +39,16 @@ std::vector<Probe> ReadProbes(const std::string& drawing) {
     for (std::sregex_iterator it(source.begin(), source.end(), probe), end; it != end; ++it)
         probes.push_back({(*it)[1], std::stoi((*it)[2]), std::stoi((*it)[3])});
     return probes;
+}
+
+PaperMask PaperOfPristine(const BitmapFile& bmp) {
+    PaperMask paper(size_t(PAGE_WIDTH * PAGE_HEIGHT));
+    for (int y = 0; y < PAGE_HEIGHT; ++y)
+        for (int x = 0; x < PAGE_WIDTH; ++x) {
+            size_t row = 62 + size_t(PAGE_HEIGHT - 1 - y) * 84;
+            paper[size_t(y * PAGE_WIDTH + x)] = (bmp.bytes[row + size_t(x / 8)] >> (7 - x % 8)) & 1;
+        }
+    return paper;
 }
 
 TEST(AssetPages, PristinePageFormat) {
@@ -58,14 +76,7 @@ TEST(AssetPages, RegionsAreClosedAndFillable) {
         BitmapFile bmp(AssetPath(std::string("pages/") + page.file));
         ASSERT_EQ(bmp.width, PAGE_WIDTH) << page.file;
         ASSERT_EQ(bmp.height, PAGE_HEIGHT) << page.file;
-        PaperMask paper(size_t(PAGE_WIDTH * PAGE_HEIGHT));
-        for (int y = 0; y < PAGE_HEIGHT; ++y)
-            for (int x = 0; x < PAGE_WIDTH; ++x) {
-                size_t row = 62 + size_t(PAGE_HEIGHT - 1 - y) * 84;
-                paper[size_t(y * PAGE_WIDTH + x)] =
-                    (bmp.bytes[row + size_t(x / 8)] >> (7 - x % 8)) & 1;
-            }
-        PageRegions regions = FindRegions(paper);
+        PageRegions regions = FindRegions(PaperOfPristine(bmp));
         EXPECT_GE(regions.sizes.size(), 40u) << page.file;
         EXPECT_LE(regions.sizes.size(), 150u) << page.file;
         EXPECT_GE(*std::min_element(regions.sizes.begin(), regions.sizes.end()), 150) << page.file;
@@ -86,5 +97,52 @@ TEST(AssetPages, RegionsAreClosedAndFillable) {
         }
     }
 }
+
+#ifdef PAGETOOL_SVG
+// The page tool on the book's own drawings, rendered half as large again as a page: its pages keep
+// about the regions of ours, and every pair of marked points apart.
+TEST(AssetPages, MadeAgainByThePageToolTheyKeepTheirRegions) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / "pigmentia-asset-pages-made";
+    std::filesystem::create_directories(folder);
+    for (const PageArt& page : kPages) {
+        Canvas canvas(PAGE_WIDTH * 3 / 2, PAGE_HEIGHT * 3 / 2);
+        RenderSvg(std::string(PIGMENTIA_SOURCE_DIR) + "/art/pages/" + page.drawing, canvas,
+                  SvgStyle::LineArt);
+        const std::string png = (folder / (std::string(page.file) + ".png")).string();
+        const std::string made = (folder / page.file).string();
+        canvas.savePng(png);
+        std::ostringstream out, err;
+        ASSERT_EQ(RunPageTool({"make", png, made}, out, err), 0) << page.file << err.str();
+
+        LoadedPage loaded;
+        ASSERT_EQ(LoadPageFile(made, loaded), "") << page.file;
+        const PageRegions regions = FindRegions(PaperOf(loaded.pixels));
+        const size_t ours =
+            FindRegions(PaperOfPristine(BitmapFile(AssetPath(std::string("pages/") + page.file))))
+                .sizes.size();
+        EXPECT_LE(regions.sizes.size(), ours + 4) << page.file << ": " << out.str();
+        EXPECT_GE(regions.sizes.size() + 4, ours) << page.file << ": " << out.str();
+
+        // Scaled by two thirds, a marked point may land on an outline: its region is then the
+        // nearest one.
+        const std::vector<Probe> probes = ReadProbes(page.drawing);
+        std::vector<int> labels;
+        for (const Probe& p : probes) {
+            int a = -1;
+            for (int r = 0; a < 0 && r < 4; ++r)
+                for (int dy = -r; a < 0 && dy <= r; ++dy)
+                    for (int dx = -r; a < 0 && dx <= r; ++dx)
+                        a = regions.label[size_t((p.y + dy) * PAGE_WIDTH + p.x + dx)];
+            EXPECT_GE(a, 0) << page.file << ": " << p.name;
+            for (size_t j = 0; j < labels.size(); ++j)
+                EXPECT_TRUE(a < 0 || a != labels[j])
+                    << page.file << ": " << p.name << " and " << probes[j].name;
+            labels.push_back(a);
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+#endif
 
 } // namespace

@@ -92,8 +92,8 @@ int CloseGaps(PaperMask& paper, int gap) {
     // pixels: a break in an outline, a line that stops short. Where the paper narrows between
     // two unbroken outlines, as between an eye and the head around it, nothing leaks.
     std::vector<uint8_t> drawn(size_t(lines) + 1, 0);
-    const std::vector<uint8_t> ends = FindLineEnds(paper, MAX_LINE_HALF_WIDTH);
     const std::vector<int> halfWidth2 = SquaredDistanceTo(paper);
+    const std::vector<uint8_t> ends = FindLineEnds(paper, halfWidth2, MAX_LINE_HALF_WIDTH);
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
             if (!ends[size_t(y * W + x)]) continue;

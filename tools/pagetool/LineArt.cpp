@@ -74,6 +74,8 @@ LineArt TraceLineArt(const Picture& picture) {
         x0[size_t(x)] = from(x, w, pw);
         x1[size_t(x)] = std::max(x0[size_t(x)] + 1, from(x + 1, w, pw));
     }
+    // A line one picture pixel wide covers 1 / shrink of the page pixels it crosses.
+    const double shrink = std::max(1.0, std::min(double(w) / pw, double(h) / ph));
     std::vector<int> prefix(w + 1), count(pw);
     for (int y = 0; y < ph; ++y) {
         const int y0 = from(y, h, ph), y1 = std::max(y0 + 1, from(y + 1, h, ph));
@@ -86,8 +88,8 @@ LineArt TraceLineArt(const Picture& picture) {
                 count[x] += prefix[size_t(x1[x])] - prefix[size_t(x0[x])];
         }
         for (size_t x = 0; x < size_t(pw); ++x) {
-            const int across = std::min(x1[x] - x0[x], y1 - y0); // picture pixels a line crosses
-            if (count[x] > 0 && 2 * count[x] >= across)
+            const int area = (x1[x] - x0[x]) * (y1 - y0);
+            if (count[x] > 0 && 2 * shrink * count[x] >= area)
                 art.paper[size_t(top + y) * PAGE_WIDTH + size_t(left) + x] = 0;
         }
     }

@@ -10,6 +10,7 @@ struct LineArt {
 };
 
 // Grey and colour pictures are split into dark and light by Otsu's threshold on their brightness;
-// transparent parts count as paper. Scaled down, a page pixel is ink when at least half a line of
-// the picture's pixels crosses it, so lines thinner than a page pixel are kept.
+// transparent parts count as paper. Scaled down by a factor f, a page pixel is ink when at least
+// 1 / 2f of the picture's pixels it covers are: as much as half a line one picture pixel wide
+// that crosses it. So lines thinner than a page pixel are kept.
 LineArt TraceLineArt(const Picture& picture);

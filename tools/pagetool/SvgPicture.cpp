@@ -74,3 +74,10 @@ std::string ReadSvgPicture(const std::string& path, Picture& picture) {
     cairo_surface_destroy(surface);
     return "";
 }
+
+// GLib and fontconfig, which librsvg uses, keep some allocations until the process ends on
+// purpose; the leak checker of the sanitizer build is told they are not this program's leaks.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\nleak:libglib-2.0.so\nleak:libgobject-2.0.so\nleak:librsvg-2."
+           "so\n";
+}
