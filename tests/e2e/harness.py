@@ -23,6 +23,7 @@ from pathlib import Path
 BUILD = Path(os.environ.get("PIGMENTIA_BUILD", "build/win")).resolve()
 EXE = Path(os.environ.get("PIGMENTIA_EXE", BUILD / "Pigmentia.exe"))
 WINTOOL = Path(os.environ.get("PIGMENTIA_WINTOOL", BUILD / "e2e_wintool.exe"))
+PAGETOOL = Path(os.environ.get("PIGMENTIA_PAGETOOL", BUILD / "tools" / "pagetool" / "pagetool.exe"))
 ASSETS = Path(os.environ.get("PIGMENTIA_ASSETS", BUILD.parent / "host" / "assets"))
 TEMPLATE_PREFIX = BUILD / "wineprefix"
 ARTIFACTS = BUILD / "e2e-artifacts"
@@ -203,6 +204,15 @@ class Game:
                            stderr=subprocess.DEVNULL, timeout=60)
             out.seek(0)
             return out.read().decode(errors="replace")
+
+    def pagetool(self, *args):
+        """Runs the page tool in the game folder, in the program's Wine session, as a parent on
+        Windows would; its exit status and what it printed."""
+        with tempfile.TemporaryFile(dir=self.tmp) as out:
+            done = subprocess.run(["wine", str(PAGETOOL), *map(str, args)], cwd=self.folder,
+                                  env=self.env, stdout=out, stderr=subprocess.STDOUT, timeout=120)
+            out.seek(0)
+            return done.returncode, out.read().decode(errors="replace").replace("\r\n", "\n")
 
     def windows(self):
         out = self.wintool("list")
