@@ -1,0 +1,117 @@
+// Prints the time `pagetool make` takes for a 3000x2000 picture (a drawing photographed: grey
+// paper with noise, soft dark lines, one of them broken) as a ratio to one read of that file
+// (decoding it into pixels, which every conversion must do), for a PNG and a JPEG; and the part of
+// it the gap closing takes, with the ink it adds.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <sstream>
+#include <vector>
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include "GapClosing.h"
+#include "InputPicture.h"
+#include "LineArt.h"
+#include "PageTool.h"
+
+namespace {
+
+constexpr int W = 3000, H = 2000;
+
+void Append(void* context, void* data, int size) {
+    auto* bytes = static_cast<std::vector<uint8_t>*>(context);
+    bytes->insert(bytes->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+}
+
+std::vector<uint8_t> Photo() {
+    std::vector<uint8_t> rgb(size_t(W) * H * 3);
+    std::mt19937 random(7);
+    std::normal_distribution<double> noise(0, 6);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            // Circles in rows, each outline 9 pixels wide, every third one broken at the top.
+            const int cx = 250 + (x / 500) * 500, cy = 250 + (y / 500) * 500;
+            const double r = std::hypot(x - cx, y - cy);
+            const bool broken = (x / 500 + y / 500) % 3 == 0 && std::abs(x - cx) < 12 && y < cy;
+            const double ink = !broken && std::abs(r - 180) < 4.5 ? 1 : 0;
+            const double light = 200 + 30.0 * x / W; // uneven light over the page
+            const double v = light * (1 - 0.8 * ink) + noise(random);
+            uint8_t* p = &rgb[(size_t(y) * W + x) * 3];
+            p[0] = uint8_t(std::clamp(v, 0.0, 255.0));
+            p[1] = uint8_t(std::clamp(v * 0.97, 0.0, 255.0));
+            p[2] = uint8_t(std::clamp(v * 0.9, 0.0, 255.0));
+        }
+    return rgb;
+}
+
+template <class WORK> double MedianSeconds(int n, WORK work) {
+    std::vector<double> times;
+    for (int i = 0; i < n; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        times.push_back(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+} // namespace
+
+int main() {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / "pigmentia-pagetool-bench";
+    std::filesystem::create_directories(folder);
+    const std::vector<uint8_t> rgb = Photo();
+    struct Input {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    } inputs[2] = {{"photo.png", {}}, {"photo.jpg", {}}};
+    stbi_write_png_to_func(Append, &inputs[0].bytes, W, H, 3, rgb.data(), W * 3);
+    stbi_write_jpg_to_func(Append, &inputs[1].bytes, W, H, 3, rgb.data(), 90);
+
+    for (const Input& input : inputs) {
+        const std::string path = (folder / input.name).string();
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(input.bytes.data()),
+                   std::streamsize(input.bytes.size()));
+        const double read = MedianSeconds(5, [&] {
+            std::ifstream file(path, std::ios::binary);
+            std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file),
+                                       std::istreambuf_iterator<char>()};
+            int w, h, n;
+            stbi_image_free(stbi_load_from_memory(bytes.data(), int(bytes.size()), &w, &h, &n, 4));
+        });
+        std::string said;
+        const double make = MedianSeconds(5, [&] {
+            std::ostringstream out, err;
+            RunPageTool({"make", path, (folder / "photo.PG2").string()}, out, err);
+            said = out.str() + err.str();
+        });
+        Picture picture;
+        ReadPicture(path, picture);
+        const LineArt art = TraceLineArt(picture);
+        PaperMask closed;
+        int gaps = 0;
+        const double closing = MedianSeconds(5, [&] {
+            closed = art.paper;
+            gaps = CloseGaps(closed, 6);
+        });
+        long added = 0;
+        for (size_t p = 0; p < closed.size(); ++p)
+            added += art.paper[p] && !closed[p];
+        std::printf("%s (%dx%d, %zu bytes): make %.1f reads (one read %.1f ms, make %.1f ms)\n"
+                    "  gap closing %.2f reads (%.1f ms), %d gaps, %ld pixels of ink added\n  %s",
+                    input.name, W, H, input.bytes.size(), make / read, read * 1e3, make * 1e3,
+                    closing / read, closing * 1e3, gaps, added, said.c_str());
+    }
+    std::filesystem::remove_all(folder);
+    return 0;
+}
