@@ -360,12 +360,12 @@ TEST_F(PagetoolTest, ShowDrawsThePageInTheColoursOfTheScreenAndResetBringsBackTh
         stbi_image_free(rgb);
     }
 
-    // Reset writes the drawing again, to another file or over the coloured page itself.
-    EXPECT_EQ(Pagetool({"reset", File("coloured.PG2"), File("again.PG2")}).status, 0);
+    // Reset gives a page the drawing of another (a coloured one gives its outlines), or its own.
+    EXPECT_EQ(Pagetool({"reset", File("again.PG2"), File("coloured.PG2")}).status, 0);
     EXPECT_EQ(ReadAll(File("again.PG2")), pristine);
     EXPECT_EQ(Pagetool({"reset", File("coloured.PG2"), File("coloured.PG2")}).status, 0);
     EXPECT_EQ(ReadAll(File("coloured.PG2")), pristine);
-    const Outcome refused = Pagetool({"reset", Write("bad.PG2", {'B', 'M'}), File("again.PG2")});
+    const Outcome refused = Pagetool({"reset", File("again.PG2"), Write("bad.PG2", {'B', 'M'})});
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.err, "pagetool: " PAGE_TEXT_NOT_A_PAGE "\n");
     EXPECT_EQ(ReadAll(File("again.PG2")), pristine);

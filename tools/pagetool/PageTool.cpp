@@ -160,14 +160,15 @@ int Check(const CommandLine& line, std::ostream& out, std::ostream& err) {
     return 0;
 }
 
+// PAGE gets the drawing of PRISTINE (the page as it came, or the page itself to drop its colours).
 int Reset(const CommandLine& line, std::ostream& out, std::ostream& err) {
     if (line.files.size() != 2 || !line.options.empty()) return err << USAGE, 2;
-    LoadedPage page;
-    if (!LoadNamedPage(line.files[0], page, err)) return 1;
-    NewFile file(line.files[1]);
-    if (!WritePristinePage(file, page.pixels.data()) || !file.Commit())
-        return err << "pagetool: cannot write " << line.files[1] << "\n", 1;
-    out << DescribeRegions(FindRegions(PaperOf(page.pixels))) << "\n";
+    LoadedPage pristine;
+    if (!LoadNamedPage(line.files[1], pristine, err)) return 1;
+    NewFile file(line.files[0]);
+    if (!WritePristinePage(file, pristine.pixels.data()) || !file.Commit())
+        return err << "pagetool: cannot write " << line.files[0] << "\n", 1;
+    out << DescribeRegions(FindRegions(PaperOf(pristine.pixels))) << "\n";
     return 0;
 }
 
