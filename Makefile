@@ -46,23 +46,26 @@ dist: build
 # The launcher, the program with its pristine pages and song, the menu entry and its icons under
 # PREFIX (`sudo make install PREFIX=/usr/local` after `make build` for every user). The player's
 # folder with the colouring is the player's: uninstall leaves it.
+INSTALL_DIR = $(abspath $(PREFIX))
 ICON_SIZES = 16 32 48
+PROGRAM_FILES = $(WIN)/Pigmentia.exe $(HOST)/assets/pages/*.PG2 $(HOST)/assets/tinto2.mid
 define install-into
 install -Dm755 packaging/pigmentia $(1)/bin/pigmentia
 install -Dm755 tools/wine-prefix $(1)/lib/pigmentia/wine-prefix
-install -m644 -t $(1)/lib/pigmentia $(WIN)/Pigmentia.exe $(HOST)/assets/pages/*.PG2 $(HOST)/assets/tinto2.mid
-mkdir -p $(1)/share/applications
+install -m644 -t $(1)/lib/pigmentia $(PROGRAM_FILES)
+install -d $(1)/share/applications
 sed 's|@BINDIR@|$(1)/bin|' packaging/pigmentia.desktop >$(1)/share/applications/pigmentia.desktop
-for s in $(ICON_SIZES); do install -Dm644 $(HOST)/assets/icons/pigmentia-$$s.png $(1)/share/icons/hicolor/$${s}x$$s/apps/pigmentia.png; done
+for s in $(ICON_SIZES); do install -Dm644 $(HOST)/assets/icons/pigmentia-$$s.png \
+  $(1)/share/icons/hicolor/$${s}x$$s/apps/pigmentia.png; done
 endef
 
 install: build
-	$(call install-into,$(abspath $(PREFIX)))
+	$(call install-into,$(INSTALL_DIR))
 
 uninstall:
-	rm -f $(PREFIX)/bin/pigmentia $(PREFIX)/share/applications/pigmentia.desktop \
-	  $(foreach s,$(ICON_SIZES),$(PREFIX)/share/icons/hicolor/$(s)x$(s)/apps/pigmentia.png)
-	rm -rf $(PREFIX)/lib/pigmentia
+	rm -f $(INSTALL_DIR)/bin/pigmentia $(INSTALL_DIR)/share/applications/pigmentia.desktop \
+	  $(foreach s,$(ICON_SIZES),$(INSTALL_DIR)/share/icons/hicolor/$(s)x$(s)/apps/pigmentia.png)
+	rm -rf $(INSTALL_DIR)/lib/pigmentia
 
 # libFuzzer needs clang: a tree of its own, every source instrumented for coverage.
 $(FUZZ)/CMakeCache.txt:
