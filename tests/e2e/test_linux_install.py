@@ -32,6 +32,11 @@ def files_under(folder):
     return sorted(str(p.relative_to(folder)) for p in folder.rglob("*") if not p.is_dir())
 
 
+def launch(prefix, env):
+    return subprocess.Popen([prefix / "bin/pigmentia"], env=env, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
+
+
 def test_make_install_then_the_launcher_plays_in_the_players_folder_and_uninstall_removes_it():
     with tempfile.TemporaryDirectory() as tmp:
         tmp = Path(tmp)
@@ -69,8 +74,7 @@ def test_make_install_then_the_launcher_plays_in_the_players_folder_and_uninstal
         with Game(exe=False, pages=False, song=False, prefix=player / "wineprefix",
                   env={"XDG_DATA_HOME": str(data), "HOME": str(tmp)}) as game:
             game.folder = player
-            game.process = subprocess.Popen([prefix / "bin/pigmentia"], env=game.env,
-                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            game.process = launch(prefix, game.env)
             shows_intro(game)
             game.start_colouring()
             point, colour = colour_a_region(game)
@@ -79,8 +83,7 @@ def test_make_install_then_the_launcher_plays_in_the_players_folder_and_uninstal
             coloured = (player / PAGE_FILES[0]).read_bytes()
             assert coloured != (ASSETS / "pages" / PAGE_FILES[0]).read_bytes()
 
-            game.process = subprocess.Popen([prefix / "bin/pigmentia"], env=game.env,
-                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            game.process = launch(prefix, game.env)
             game.start_colouring()
             shows_colour(game, point, colour)
             game.key("alt+F4")

@@ -170,9 +170,9 @@ void WriteIconFile(const std::vector<Image>& images, int type, int hotX, int hot
 void WriteIconAndCursor(const std::string& outDir) {
     std::vector<Image> icons;
     for (int size : {16, 32, 48}) {
-        std::string png = outDir + "/icons/pigmentia-" + std::to_string(size) + ".png";
-        icons.push_back(Render(
-            size, [size](cairo_t* cr) { PaintIcon(cr, size); }, png));
+        auto paint = [size](cairo_t* cr) { PaintIcon(cr, size); };
+        icons.push_back(
+            Render(size, paint, outDir + "/icons/pigmentia-" + std::to_string(size) + ".png"));
     }
     WriteIconFile(icons, 1, 0, 0, outDir + "/HUEIcon.ico");
     WriteIconFile({Render(32, PaintCursor)}, 2, 2, 29, outDir + "/EditCursor.cur");
