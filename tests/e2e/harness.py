@@ -208,13 +208,13 @@ class Game:
 
     # -- what is on the screen ------------------------------------------------------------------
 
-    def wine(self, *args, cwd=None):
+    def wine(self, *args, cwd=None, stderr=subprocess.DEVNULL, timeout=60):
         """Runs a Windows program in the program's Wine session, waits for it and returns its
         exit code and what it printed. The output goes through a file: Wine's own background
         processes inherit a pipe and would keep it open long after the program has ended."""
         with tempfile.TemporaryFile(dir=self.tmp) as out:
             done = subprocess.run(["wine", *map(str, args)], env=self.env, stdout=out, cwd=cwd,
-                                  stderr=subprocess.DEVNULL, timeout=60)
+                                  stderr=stderr, timeout=timeout)
             out.seek(0)
             return done.returncode, out.read().decode(errors="replace")
 
@@ -225,11 +225,9 @@ class Game:
     def pagetool(self, *args):
         """Runs the page tool in the game folder, in the program's Wine session, as a parent on
         Windows would; its exit status and what it printed."""
-        with tempfile.TemporaryFile(dir=self.tmp) as out:
-            done = subprocess.run(["wine", str(PAGETOOL), *map(str, args)], cwd=self.folder,
-                                  env=self.env, stdout=out, stderr=subprocess.STDOUT, timeout=120)
-            out.seek(0)
-            return done.returncode, out.read().decode(errors="replace").replace("\r\n", "\n")
+        rc, out = self.wine(PAGETOOL, *args, cwd=self.folder, stderr=subprocess.STDOUT,
+                            timeout=120)
+        return rc, out.replace("\r\n", "\n")
 
     def windows(self):
         out = self.wintool("list")
