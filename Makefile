@@ -5,9 +5,10 @@ HOST   = $(BUILD)/host
 WIN    = $(BUILD)/win
 FUZZ   = $(BUILD)/fuzz
 GAME   = $(BUILD)/game
-PLAYER_DIR ?= $(or $(XDG_DATA_HOME),$(HOME)/.local/share)/pigmentia
+DIST   = $(BUILD)/dist
+PREFIX ?= $(HOME)/.local
 
-.PHONY: all setup build run test fuzz bench screenshot clean
+.PHONY: all setup build run test dist install uninstall fuzz bench screenshot clean
 
 all: build
 
@@ -24,18 +25,47 @@ $(WIN)/CMakeCache.txt:
 build: setup $(HOST)/CMakeCache.txt $(WIN)/CMakeCache.txt
 	cmake --build $(HOST) -j $(JOBS)
 	cmake --build $(WIN) -j $(JOBS)
-	@rm -rf $(GAME) && mkdir -p $(GAME)
-	@cp $(WIN)/Pigmentia.exe $(HOST)/assets/pages/*.PG2 $(HOST)/assets/tinto2.mid $(GAME)/
+	@mkdir -p $(GAME)
+	@cp -u $(WIN)/Pigmentia.exe $(HOST)/assets/pages/*.PG2 $(HOST)/assets/tinto2.mid $(GAME)/
 	@echo "staged $(GAME)"
 
 test: build
 	cd $(HOST) && ctest --output-on-failure -j $(JOBS)
 	cd $(WIN) && ctest --output-on-failure -j $(JOBS)
 
-# Starts the program from the player's own folder; the first run copies the pristine pages and the
-# song there, later runs keep the child's colouring.
+# Starts the program the way an installed one starts (packaging/pigmentia), from a staged install
+# in the build tree: it plays in the player's own folder, which keeps the child's colouring.
 run: build
-	@tools/run-game $(GAME) "$(PLAYER_DIR)" $(WIN)/wineprefix
+	@$(call install-into,$(abspath $(BUILD))/linux)
+	@$(BUILD)/linux/bin/pigmentia
+
+# The Windows installer, the zip and their checksums in $(DIST).
+dist: build
+	tools/make-dist $(WIN)/Pigmentia.exe $(HOST)/assets $(DIST)
+
+# The launcher, the program with its pristine pages and song, the menu entry and its icons under
+# PREFIX (`sudo make install PREFIX=/usr/local` after `make build` for every user). The player's
+# folder with the colouring is the player's: uninstall leaves it.
+INSTALL_DIR = $(abspath $(PREFIX))
+ICON_SIZES = 16 32 48
+PROGRAM_FILES = $(WIN)/Pigmentia.exe $(HOST)/assets/pages/*.PG2 $(HOST)/assets/tinto2.mid
+define install-into
+install -Dm755 packaging/pigmentia $(1)/bin/pigmentia
+install -Dm755 tools/wine-prefix $(1)/lib/pigmentia/wine-prefix
+install -m644 -t $(1)/lib/pigmentia $(PROGRAM_FILES)
+install -d $(1)/share/applications
+sed 's|@BINDIR@|$(1)/bin|' packaging/pigmentia.desktop >$(1)/share/applications/pigmentia.desktop
+for s in $(ICON_SIZES); do install -Dm644 $(HOST)/assets/icons/pigmentia-$$s.png \
+  $(1)/share/icons/hicolor/$${s}x$$s/apps/pigmentia.png; done
+endef
+
+install: build
+	$(call install-into,$(INSTALL_DIR))
+
+uninstall:
+	rm -f $(INSTALL_DIR)/bin/pigmentia $(INSTALL_DIR)/share/applications/pigmentia.desktop \
+	  $(foreach s,$(ICON_SIZES),$(INSTALL_DIR)/share/icons/hicolor/$(s)x$(s)/apps/pigmentia.png)
+	rm -rf $(INSTALL_DIR)/lib/pigmentia
 
 # libFuzzer needs clang: a tree of its own, every source instrumented for coverage.
 $(FUZZ)/CMakeCache.txt:

@@ -45,7 +45,7 @@ function(pigmentia_e2e_tests asset_dir)
         COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/e2e/run.py ${module} ${name}
         WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
       set_tests_properties(e2e.${module}.${name} PROPERTIES LABELS e2e FIXTURES_REQUIRED wine
-        TIMEOUT 300
+        TIMEOUT 300 SKIP_RETURN_CODE 77
         ENVIRONMENT "PIGMENTIA_BUILD=${CMAKE_BINARY_DIR};PIGMENTIA_EXE=$<TARGET_FILE:Pigmentia>;PIGMENTIA_WINTOOL=$<TARGET_FILE:e2e_wintool>;PIGMENTIA_PAGETOOL=$<TARGET_FILE:pagetool>;PIGMENTIA_ASSETS=${asset_dir}")
     endforeach()
   endforeach()

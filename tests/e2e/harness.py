@@ -40,6 +40,14 @@ def _read_layout():
 
 
 LAYOUT = _read_layout()
+
+SKIP_EXIT_CODE = 77  # ctest reports a test that ends with it as skipped
+
+
+class Skip(Exception):
+    """Raised by a test that cannot run on this machine, with the reason."""
+
+
 MAIN_CLASS = "ZAZOZUDA2"
 MAIN_TITLE = "Pigmentia 2"
 
@@ -99,8 +107,9 @@ def _parse_ppm(data):
 
 
 class Game:
-    def __init__(self, pages=True, song=True, dll_overrides="", env=None):
-        self.pages, self.song = pages, song
+    def __init__(self, pages=True, song=True, dll_overrides="", env=None, exe=True, prefix=None):
+        self.exe, self.pages, self.song = exe, pages, song
+        self.given_prefix = prefix  # an existing Wine prefix to use instead of a private copy
         self.extra_env = env or {}
         self.dll_overrides = dll_overrides  # e.g. "ddraw=" to run without DirectDraw
         self.process = None
@@ -112,14 +121,18 @@ class Game:
         self.tmp = Path(tempfile.mkdtemp(prefix="pigmentia-e2e-"))
         self.folder = self.tmp / "game"
         self.folder.mkdir()
-        shutil.copy(EXE, self.folder / "Pigmentia.exe")
+        if self.exe:
+            shutil.copy(EXE, self.folder / "Pigmentia.exe")
         if self.pages:
             for name in PAGE_FILES:
                 shutil.copy(ASSETS / "pages" / name, self.folder / name)
         if self.song:
             shutil.copy(ASSETS / "tinto2.mid", self.folder / "tinto2.mid")
-        self.prefix = self.tmp / "prefix"
-        self._copy_prefix()
+        if self.given_prefix:
+            self.prefix = Path(self.given_prefix)
+        else:
+            self.prefix = self.tmp / "prefix"
+            self._copy_prefix()
         self._start_xvfb()
         self.env = dict(os.environ, WINEPREFIX=str(self.prefix), WINEDEBUG="-all",
                         WINEDLLOVERRIDES=";".join(filter(None, ["mscoree,mshtml=", self.dll_overrides])),
@@ -195,24 +208,26 @@ class Game:
 
     # -- what is on the screen ------------------------------------------------------------------
 
-    def wintool(self, *args):
-        """Runs the window helper in the program's Wine session and returns what it printed.
-        Its output goes through a file: Wine's own background processes inherit a pipe and would
-        keep it open long after the helper has ended."""
+    def wine(self, *args, cwd=None, stderr=subprocess.DEVNULL, timeout=60):
+        """Runs a Windows program in the program's Wine session, waits for it and returns its
+        exit code and what it printed. The output goes through a file: Wine's own background
+        processes inherit a pipe and would keep it open long after the program has ended."""
         with tempfile.TemporaryFile(dir=self.tmp) as out:
-            subprocess.run(["wine", str(WINTOOL), *map(str, args)], env=self.env, stdout=out,
-                           stderr=subprocess.DEVNULL, timeout=60)
+            done = subprocess.run(["wine", *map(str, args)], env=self.env, stdout=out, cwd=cwd,
+                                  stderr=stderr, timeout=timeout)
             out.seek(0)
-            return out.read().decode(errors="replace")
+            return done.returncode, out.read().decode(errors="replace")
+
+    def wintool(self, *args):
+        """Runs the window helper in the program's Wine session and returns what it printed."""
+        return self.wine(WINTOOL, *args)[1]
 
     def pagetool(self, *args):
         """Runs the page tool in the game folder, in the program's Wine session, as a parent on
         Windows would; its exit status and what it printed."""
-        with tempfile.TemporaryFile(dir=self.tmp) as out:
-            done = subprocess.run(["wine", str(PAGETOOL), *map(str, args)], cwd=self.folder,
-                                  env=self.env, stdout=out, stderr=subprocess.STDOUT, timeout=120)
-            out.seek(0)
-            return done.returncode, out.read().decode(errors="replace").replace("\r\n", "\n")
+        rc, out = self.wine(PAGETOOL, *args, cwd=self.folder, stderr=subprocess.STDOUT,
+                            timeout=120)
+        return rc, out.replace("\r\n", "\n")
 
     def windows(self):
         out = self.wintool("list")

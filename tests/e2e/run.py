@@ -6,10 +6,15 @@ import traceback
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+from harness import SKIP_EXIT_CODE, Skip  # noqa: E402
+
 module, function = sys.argv[1], sys.argv[2]
 os.environ["PIGMENTIA_TEST"] = f"{module}.{function}"
 try:
     getattr(importlib.import_module(module), function)()
+except Skip as reason:
+    print(f"SKIPPED {module}.{function}: {reason}")
+    sys.exit(SKIP_EXIT_CODE)
 except Exception:
     traceback.print_exc()
     print(f"FAILED {module}.{function}")

@@ -1,6 +1,8 @@
 #include "Icons.h"
 #include <cairo.h>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 #include "AssetList.h"
 #include "FileOut.h"
@@ -78,12 +80,17 @@ void PaintCursor(cairo_t* cr) {
     cairo_stroke(cr);
 }
 
-template <class Painter> Image Render(int size, const Painter& paint) {
+// Renders one image; with a path, the same pixels are also written there as a PNG file.
+template <class Painter> Image Render(int size, const Painter& paint, const std::string& png = {}) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
     cairo_t* cr = cairo_create(surface);
     paint(cr);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
+    if (!png.empty() && cairo_surface_write_to_png(surface, png.c_str()) != CAIRO_STATUS_SUCCESS) {
+        std::fprintf(stderr, "assetgen: cannot write %s\n", png.c_str());
+        std::exit(1);
+    }
     Image image{size, std::vector<uint32_t>(size_t(size * size))};
     const unsigned char* data = cairo_image_surface_get_data(surface);
     int stride = cairo_image_surface_get_stride(surface);
@@ -162,8 +169,11 @@ void WriteIconFile(const std::vector<Image>& images, int type, int hotX, int hot
 
 void WriteIconAndCursor(const std::string& outDir) {
     std::vector<Image> icons;
-    for (int size : {16, 32, 48})
-        icons.push_back(Render(size, [size](cairo_t* cr) { PaintIcon(cr, size); }));
+    for (int size : {16, 32, 48}) {
+        auto paint = [size](cairo_t* cr) { PaintIcon(cr, size); };
+        icons.push_back(
+            Render(size, paint, outDir + "/icons/pigmentia-" + std::to_string(size) + ".png"));
+    }
     WriteIconFile(icons, 1, 0, 0, outDir + "/HUEIcon.ico");
     WriteIconFile({Render(32, PaintCursor)}, 2, 2, 29, outDir + "/EditCursor.cur");
 }

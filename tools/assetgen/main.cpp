@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string out = argv[1], art = ASSETGEN_ART_DIR;
-    for (const char* sub : {"bmp", "wav", "pages"})
+    for (const char* sub : {"bmp", "wav", "pages", "icons"})
         std::filesystem::create_directories(out + "/" + sub);
 
     Canvas frame(SCREEN_WIDTH, SCREEN_HEIGHT);

@@ -1,0 +1,113 @@
+; Pigmentia's Windows installer, built by tools/make-dist:
+;   makensis -DVERSION=4.22 -DVERSION_QUAD=4.22.0.0 -DCOPYRIGHT=... -DFILES=<folder> -DICON=<ico>
+;            -DOUTFILE=<setup.exe> Pigmentia.nsi
+; FILES holds Pigmentia.exe, the six pages and the song. The program keeps the child's colouring
+; in the page files of its own folder, so it is installed per user, where that folder is writable,
+; and needs no administrator rights.
+
+Unicode true
+SetCompressor /SOLID lzma
+RequestExecutionLevel user
+ManifestDPIAware true
+
+!define APP "Pigmentia"
+!define PUBLISHER "The Pigmentia developers"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${APP}"
+
+Name "${APP}"
+OutFile "${OUTFILE}"
+InstallDir "$LOCALAPPDATA\Programs\${APP}"
+; An upgrade goes where the earlier version was installed.
+InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
+BrandingText "${APP} ${VERSION}"
+ShowInstDetails nevershow
+ShowUninstDetails nevershow
+
+VIProductVersion "${VERSION_QUAD}"
+VIFileVersion "${VERSION_QUAD}"
+VIAddVersionKey "ProductName" "${APP}"
+VIAddVersionKey "CompanyName" "${PUBLISHER}"
+VIAddVersionKey "LegalCopyright" "${COPYRIGHT}"
+VIAddVersionKey "FileDescription" "${APP} ${VERSION} setup"
+VIAddVersionKey "FileVersion" "${VERSION}"
+VIAddVersionKey "ProductVersion" "${VERSION}"
+
+!include MUI2.nsh
+!include FileFunc.nsh
+
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!define MUI_COMPONENTSPAGE_NODESC
+; Plain pages only: no wizard picture, so every picture the installer shows is the program's icon.
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_COMPONENTS
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "English"
+
+; The page files, named one by one so the installer's contents keep one order.
+!macro PAGE_FILES DO
+  ${DO} "ALLOSAUR.PG2"
+  ${DO} "CERATOSA.PG2"
+  ${DO} "COMPSOGN.PG2"
+  ${DO} "PROTOCER.PG2"
+  ${DO} "ZEPHYROS.PG2"
+  ${DO} "BUY_ME2.PG2"
+!macroend
+!macro INSTALL_PAGE NAME
+  File "${FILES}/${NAME}"
+!macroend
+!macro DELETE_PAGE NAME
+  Delete "$INSTDIR\${NAME}"
+!macroend
+
+Section "${APP}" SecProgram
+  SectionIn RO
+  SetOutPath "$INSTDIR"
+  File "${FILES}/Pigmentia.exe"
+  File "${FILES}/tinto2.mid"
+  ; A page that is already there holds the child's colouring: an upgrade never replaces it.
+  SetOverwrite off
+  !insertmacro PAGE_FILES "!insertmacro INSTALL_PAGE"
+  SetOverwrite on
+  WriteUninstaller "$INSTDIR\Uninstall.exe"
+
+  ; Shortcuts start in the install folder, where the program finds its pages and song.
+  CreateShortCut "$SMPROGRAMS\${APP}.lnk" "$INSTDIR\Pigmentia.exe" "" "$INSTDIR\Pigmentia.exe" 0
+
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${APP}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\Pigmentia.exe,0"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\Uninstall.exe"'
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\Uninstall.exe" /S'
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0
+SectionEnd
+
+Section "Desktop shortcut" SecDesktop
+  SetOutPath "$INSTDIR"
+  CreateShortCut "$DESKTOP\${APP}.lnk" "$INSTDIR\Pigmentia.exe" "" "$INSTDIR\Pigmentia.exe" 0
+SectionEnd
+
+Section "Uninstall"
+  Delete "$INSTDIR\Pigmentia.exe"
+  Delete "$INSTDIR\tinto2.mid"
+  Delete "$SMPROGRAMS\${APP}.lnk"
+  Delete "$DESKTOP\${APP}.lnk"
+  DeleteRegKey HKCU "${UNINSTALL_KEY}"
+  ; The pages hold the child's colouring: they stay unless the parent says otherwise, and always
+  ; in silent mode.
+  MessageBox MB_YESNO|MB_ICONQUESTION|MB_DEFBUTTON2 \
+    "Delete the coloured pages too?$\n$\nChoose No to keep them for a later install." \
+    /SD IDNO IDNO keep_pages
+  !insertmacro PAGE_FILES "!insertmacro DELETE_PAGE"
+  Delete "$INSTDIR\printer.dta"
+keep_pages:
+  Delete "$INSTDIR\Uninstall.exe"
+  RMDir "$INSTDIR"
+SectionEnd

@@ -1,0 +1,127 @@
+"""The releases as a family gets them: the Windows installer and zip made by tools/make-dist, and
+what an installed Pigmentia leaves in a Wine prefix (files, shortcuts, registry entries)."""
+
+import os
+import re
+import struct
+import subprocess
+import time
+from pathlib import Path
+
+from harness import ASSETS, EXE, PAGE_FILES
+from picture_files import page_indices
+from test_colouring import LEFT, TOP, inner_point, regions, settled
+
+ROOT = Path(__file__).resolve().parents[2]
+UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Pigmentia"
+PROGRAM_FILES = sorted(["Pigmentia.exe", "tinto2.mid", *PAGE_FILES])
+START_BUTTON = (1007, 344, 420, 96, 46)
+
+
+def version():
+    text = (ROOT / "src" / "version.h").read_text()
+    return re.search(r'#define PIGMENTIA_VERSION_TEXT "([^"]+)"', text).group(1)
+
+
+def make_dist(out, exe=EXE, assets=ASSETS, umask=None):
+    """Runs tools/make-dist into `out` (with another umask if given); returns the installer's and
+    the zip's paths."""
+    subprocess.run([str(ROOT / "tools" / "make-dist"), str(exe), str(assets), str(out)],
+                   check=True, stdout=subprocess.DEVNULL, timeout=120,
+                   preexec_fn=None if umask is None else lambda: os.umask(umask))
+    return out / f"Pigmentia-{version()}-setup.exe", out / f"Pigmentia-{version()}-win32.zip"
+
+
+def shows_intro(game):
+    """Waits for the intro screen with its start button; its screenshot."""
+    game.wait_for(lambda: START_BUTTON in game.child_buttons(), timeout=30,
+                  what="the intro's start button")
+    time.sleep(0.5)
+    return game.screenshot("intro")
+
+
+def user_folder(prefix):
+    """The Wine user's profile folder, C:\\users\\<name>."""
+    users = [p for p in (prefix / "drive_c" / "users").iterdir() if p.name != "Public"]
+    assert len(users) == 1, users
+    return users[0]
+
+
+def private_user_folders(prefix):
+    """Wine links Desktop, Documents and the like to the Unix home; an installer's desktop
+    shortcut would land there. Real folders inside the prefix take their place."""
+    for entry in user_folder(prefix).iterdir():
+        if entry.is_symlink():
+            entry.unlink()
+            entry.mkdir()
+
+
+def unix_path(prefix, windows_path):
+    """The Unix path of a C: path in the prefix."""
+    assert windows_path[:3].upper() == "C:\\", windows_path
+    return prefix / "drive_c" / Path(*windows_path[3:].split("\\"))
+
+
+def read_shortcut(path):
+    """A shell link's target, working folder and icon (the parts of the .lnk format a shortcut
+    made by an installer holds: the item id list, the link info and the Unicode strings)."""
+    data = path.read_bytes()
+    flags, = struct.unpack_from("<I", data, 20)
+    has = lambda bit: flags & (1 << bit)  # noqa: E731
+    pos = 76
+    if has(0):  # HasLinkTargetIDList
+        pos += 2 + struct.unpack_from("<H", data, pos)[0]
+    target = None
+    if has(1):  # HasLinkInfo: the local base path
+        size, _, _, _, base = struct.unpack_from("<IIIII", data, pos)
+        target = data[pos + base:data.index(b"\0", pos + base)].decode("latin-1")
+        pos += size
+    strings = {}
+    for bit, name in ((2, "name"), (3, "relative"), (4, "workdir"), (5, "arguments"), (6, "icon")):
+        if has(bit):
+            count, = struct.unpack_from("<H", data, pos)
+            strings[name] = data[pos + 2:pos + 2 + 2 * count].decode("utf-16-le").rstrip("\0")
+            pos += 2 + 2 * count
+    return target, strings.get("workdir"), strings.get("icon")
+
+
+def registry_values(game, key=UNINSTALL_KEY):
+    """The values of a registry key as {name: (type, data)}, or None when the key is missing."""
+    rc, out = game.wine("reg", "query", key)
+    if rc != 0:
+        return None
+    values = {}
+    for line in out.splitlines():
+        fields = re.split(r" {4}", line.strip())
+        if len(fields) == 3:
+            values[fields[0]] = (fields[1], fields[2])
+    return values
+
+
+def carries_icon_and_version(path):
+    """The icon's images and the version information are resources of the file: the icon
+    images are stored byte for byte as the generator wrote them."""
+    data, ico = path.read_bytes(), (ASSETS / "HUEIcon.ico").read_bytes()
+    count, = struct.unpack_from("<H", ico, 4)
+    images = []
+    for i in range(count):
+        size, offset = struct.unpack_from("<II", ico, 6 + 16 * i + 8)
+        images.append(ico[offset:offset + size])
+    return (all(image in data for image in images) and "VS_VERSION_INFO".encode("utf-16-le") in data
+            and version().encode("utf-16-le") in data)
+
+
+def colour_a_region(game):
+    """On the colouring screen, fills a region of the first page with the current colour; returns
+    the page point clicked and the colour it shows once the fill has ended."""
+    rows = page_indices((game.folder / PAGE_FILES[0]).read_bytes())
+    x, y = inner_point(regions(rows)[2])
+    game.click(12 + 22, 84 + 3 * 51 + 22)  # the red swatch
+    game.click(LEFT + x, TOP + y)
+    shot, _ = settled(game, "coloured")
+    return (x, y), shot.pixel(LEFT + x, TOP + y)
+
+
+def shows_colour(game, point, colour):
+    x, y = point
+    game.wait_for_pixel(LEFT + x, TOP + y, colour, timeout=15)

@@ -1,0 +1,224 @@
+"""Pigmentia installed on Linux: `make install` puts the launcher (packaging/pigmentia), the program
+with its pristine pages and song, the menu entry and its icons under a prefix; the launcher plays
+in the player's own folder with a Wine prefix of its own, and starts a synthesiser for the music
+when nothing else would play it."""
+import os
+import shutil
+import stat
+import subprocess
+import tempfile
+import time
+from pathlib import Path
+
+from harness import ASSETS, BUILD, PAGE_FILES, Game, Skip, _parse_ppm
+from picture_files import read_bmp
+from releases import ROOT, colour_a_region, shows_colour, shows_intro
+
+INSTALLED = ["bin/pigmentia", "lib/pigmentia/wine-prefix", "lib/pigmentia/Pigmentia.exe",
+             "lib/pigmentia/tinto2.mid", *(f"lib/pigmentia/{name}" for name in PAGE_FILES),
+             "share/applications/pigmentia.desktop",
+             *(f"share/icons/hicolor/{s}x{s}/apps/pigmentia.png" for s in (16, 32, 48))]
+STAND_INS = ["wine", "wineboot", "wineserver", "aconnect", "fluidsynth"]
+SOUNDFONT = "/usr/share/sounds/sf2/default-GM.sf2"
+
+
+def make(target, prefix):
+    subprocess.run(["make", "--no-print-directory", "-C", ROOT, target, f"PREFIX={prefix}",
+                    f"BUILD={BUILD.parent}", "JOBS=2"], check=True, stdout=subprocess.DEVNULL,
+                   timeout=600)
+
+
+def files_under(folder):
+    return sorted(str(p.relative_to(folder)) for p in folder.rglob("*") if not p.is_dir())
+
+
+def launch(prefix, env):
+    return subprocess.Popen([prefix / "bin/pigmentia"], env=env, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
+
+
+def test_make_install_then_the_launcher_plays_in_the_players_folder_and_uninstall_removes_it():
+    with tempfile.TemporaryDirectory() as tmp:
+        tmp = Path(tmp)
+        prefix, data = tmp / "usr", tmp / "data"
+        make("install", prefix)
+        assert files_under(prefix) == sorted(INSTALLED)
+        assert os.stat(prefix / "bin/pigmentia").st_mode & stat.S_IXUSR
+        entry = prefix / "share/applications/pigmentia.desktop"
+        subprocess.run(["desktop-file-validate", entry], check=True)
+        assert f'Exec="{prefix}/bin/pigmentia"' in entry.read_text().splitlines()
+        for size in (16, 32, 48):
+            png = (prefix / f"share/icons/hicolor/{size}x{size}/apps/pigmentia.png").read_bytes()
+            assert png[:8] == b"\x89PNG\r\n\x1a\n" and png[16:24] == bytes(
+                [0, 0, 0, size, 0, 0, 0, size])
+            assert png == (ASSETS / f"icons/pigmentia-{size}.png").read_bytes()
+
+        # First run without a display: the player's folder and its Wine prefix are made, and the
+        # screenshot shows the intro.
+        env = {k: v for k, v in os.environ.items() if k != "DISPLAY"}
+        env.update(XDG_DATA_HOME=str(data), XDG_CACHE_HOME=str(tmp / "cache"), HOME=str(tmp))
+        out = subprocess.run([prefix / "bin/pigmentia"], env=env, capture_output=True, text=True,
+                             timeout=240, check=True).stdout
+        shot_path = tmp / "cache/pigmentia/screenshot.png"
+        assert out.splitlines()[-1] == f"Screenshot: {shot_path}"
+        shot = _parse_ppm(subprocess.run(["convert", shot_path, "-depth", "8", "ppm:-"],
+                                         capture_output=True, check=True).stdout)
+        picture, ok = read_bmp("IntroScr"), read_bmp("OKButtonUp")
+        assert shot.pixel(230 + 100, 134 + 100) == picture.pixel(100, 100)
+        assert shot.pixel(344 + 48, 420 + 23) == ok.pixel(48, 23)
+        player = data / "pigmentia"
+        assert sorted(p.name for p in player.iterdir()) == sorted(PAGE_FILES + ["tinto2.mid",
+                                                                               "wineprefix"])
+
+        # With a display: a region coloured in one run is still coloured in the next.
+        with Game(exe=False, pages=False, song=False, prefix=player / "wineprefix",
+                  env={"XDG_DATA_HOME": str(data), "HOME": str(tmp)}) as game:
+            game.folder = player
+            game.process = launch(prefix, game.env)
+            shows_intro(game)
+            game.start_colouring()
+            point, colour = colour_a_region(game)
+            game.key("alt+F4")
+            assert game.through_ending_screen() == 0
+            coloured = (player / PAGE_FILES[0]).read_bytes()
+            assert coloured != (ASSETS / "pages" / PAGE_FILES[0]).read_bytes()
+
+            game.process = launch(prefix, game.env)
+            game.start_colouring()
+            shows_colour(game, point, colour)
+            game.key("alt+F4")
+            assert game.through_ending_screen() == 0
+
+        make("uninstall", prefix)
+        assert files_under(prefix) == []
+        assert (player / PAGE_FILES[0]).read_bytes() == coloured
+
+
+def stand_ins(tmp):
+    """A folder with every command of /usr/bin but those the launcher's decisions depend on, and
+    one per case for the stand-ins: they log what they are asked into tmp/log."""
+    base = tmp / "bin"
+    base.mkdir()
+    for entry in Path("/usr/bin").iterdir():
+        if entry.name not in STAND_INS:
+            (base / entry.name).symlink_to(entry)
+    return base
+
+
+STAND_IN_SCRIPTS = {
+    "wine": 'echo "wine $PWD $* synth=$([ -e "$STATE/port" ] && echo on || echo off)" >>"$LOG"',
+    "wineboot": 'mkdir -p "$WINEPREFIX"',
+    "wineserver": "true",
+    # STATE/sequencer: "missing" (no sequencer), "through" (only Midi Through) or "synth".
+    "aconnect": """case $(cat "$STATE/sequencer") in
+  missing) echo "can't open sequencer" >&2; exit 1 ;;
+  synth) echo "client 20: 'USB Synth' [type=kernel]"; echo "    0 'USB Synth MIDI 1'" ;;
+esac
+echo "client 14: 'Midi Through' [type=kernel]"
+echo "    0 'Midi Through Port-0'"
+[ -e "$STATE/port" ] && echo "client 128: 'FLUID Synth ($(cat "$STATE/port"))' [type=user]"
+true""",
+    # STATE/fluidsynth: "works" or "fails".
+    "fluidsynth": """echo "fluidsynth $*" >>"$LOG"
+[ "$(cat "$STATE/fluidsynth")" = works ] || exit 1
+stop() { rm -f "$STATE/port"; echo "fluidsynth stopped" >>"$LOG"; exit 0; }
+trap stop TERM
+echo $$ >"$STATE/port"
+while read -r _; do :; done
+stop""",
+}
+
+
+def test_launcher_needs_wine_and_starts_fluidsynth_only_when_nothing_else_would_play():
+    # (case, commands present, sequencer, fluidsynth, sound font present, expected log)
+    started = [f"fluidsynth -m alsa_seq {SOUNDFONT}", "wine {} synth=on", "fluidsynth stopped"]
+    silent = ["wine {} synth=off"]
+    cases = [
+        ("only Midi Through", STAND_INS, "through", "works", True, started),
+        ("no sequencer", STAND_INS, "missing", "works", True, silent),
+        ("a synthesiser already there", STAND_INS, "synth", "works", True, silent),
+        ("no fluidsynth", ["wine", "wineboot", "wineserver", "aconnect"], "through", "works",
+         True, silent),
+        ("no aconnect", ["wine", "wineboot", "wineserver", "fluidsynth"], "through", "works",
+         True, silent),
+        ("no sound font", STAND_INS, "through", "works", False, silent),
+        ("fluidsynth fails", STAND_INS, "through", "fails", True,
+         [f"fluidsynth -m alsa_seq {SOUNDFONT}", "wine {} synth=off"]),
+    ]
+    with tempfile.TemporaryDirectory() as tmp:
+        tmp = Path(tmp)
+        base = stand_ins(tmp)
+        prefix = tmp / "usr"
+        program = prefix / "lib/pigmentia"
+        program.mkdir(parents=True)
+        (prefix / "bin").mkdir()
+        shutil.copy(ROOT / "packaging/pigmentia", prefix / "bin/pigmentia")
+        shutil.copy(ROOT / "tools/wine-prefix", program / "wine-prefix")
+        for name in PAGE_FILES + ["tinto2.mid", "Pigmentia.exe"]:
+            (program / name).write_bytes(b"pristine " + name.encode())
+
+        for case, present, sequencer, fluidsynth, font, expected in cases:
+            case_dir = tmp / case.replace(" ", "-")
+            bin_dir, state, data = case_dir / "bin", case_dir / "state", case_dir / "data"
+            for d in (bin_dir, state):
+                d.mkdir(parents=True)
+            (state / "sequencer").write_text(sequencer)
+            (state / "fluidsynth").write_text(fluidsynth)
+            for name in present:
+                script = bin_dir / name
+                script.write_text("#!/bin/bash\n" + STAND_IN_SCRIPTS[name] + "\n")
+                script.chmod(0o755)
+            log = case_dir / "log"
+            log.touch()
+            env = dict(PATH=f"{bin_dir}:{base}", HOME=str(case_dir), DISPLAY=":99",
+                       XDG_DATA_HOME=str(data), STATE=str(state), LOG=str(log),
+                       PIGMENTIA_SOUNDFONT=SOUNDFONT if font else str(tmp / "missing.sf2"))
+            done = subprocess.run([prefix / "bin/pigmentia"], env=env, capture_output=True,
+                                  text=True, timeout=30)
+            assert done.returncode == 0, (case, done.stderr)
+            player = data / "pigmentia"
+            want = [line.format(f"{player} {program}/Pigmentia.exe") for line in expected]
+            deadline = time.monotonic() + 5  # the synthesiser ends after the program
+            while log.read_text().splitlines() != want and time.monotonic() < deadline:
+                time.sleep(0.1)
+            assert log.read_text().splitlines() == want, case
+            assert (player / PAGE_FILES[0]).read_bytes() == f"pristine {PAGE_FILES[0]}".encode()
+            assert (player / "wineprefix").is_dir()
+
+        # Without Wine: one line naming the Debian packages, and nothing made.
+        env = dict(PATH=str(base), HOME=str(tmp), XDG_DATA_HOME=str(tmp / "no-wine"))
+        done = subprocess.run([prefix / "bin/pigmentia"], env=env, capture_output=True,
+                              text=True, timeout=30)
+        assert done.returncode == 1
+        assert len(done.stderr.splitlines()) == 1 and "wine32:i386" in done.stderr
+        assert not (tmp / "no-wine").exists()
+
+
+def test_fluidsynth_the_launcher_starts_is_on_the_sequencer_while_the_program_runs():
+    if not Path("/dev/snd/seq").exists():
+        raise Skip("no ALSA sequencer on this machine (/dev/snd/seq)")
+    if not (shutil.which("fluidsynth") and Path(SOUNDFONT).exists()):
+        raise Skip("fluidsynth or the General MIDI sound font is not installed")
+    with tempfile.TemporaryDirectory() as tmp:
+        tmp = Path(tmp)
+        prefix = tmp / "usr"
+        make("install", prefix)
+        # A stand-in wine lists the sequencer's outputs while "the program" runs.
+        bin_dir = tmp / "bin"
+        bin_dir.mkdir()
+        (bin_dir / "wine").write_text('#!/bin/bash\naconnect -o >"$LOG"\n')
+        (bin_dir / "wine").chmod(0o755)
+        for name in ("wineboot", "wineserver"):
+            (bin_dir / name).write_text('#!/bin/bash\nmkdir -p "$WINEPREFIX"\n')
+            (bin_dir / name).chmod(0o755)
+        before = subprocess.run(["aconnect", "-o"], capture_output=True, text=True).stdout
+        if "FLUID Synth" in before or len(before.split("client ")) > 2:
+            raise Skip("a synthesiser is already on the sequencer")
+        log = tmp / "log"
+        env = dict(os.environ, PATH=f"{bin_dir}:{os.environ['PATH']}", DISPLAY=":99",
+                   XDG_DATA_HOME=str(tmp / "data"), LOG=str(log))
+        subprocess.run([prefix / "bin/pigmentia"], env=env, check=True, timeout=60)
+        assert "FLUID Synth" in log.read_text()
+        time.sleep(1)
+        after = subprocess.run(["aconnect", "-o"], capture_output=True, text=True).stdout
+        assert "FLUID Synth" not in after

@@ -1,0 +1,222 @@
+"""The Windows releases made by tools/make-dist: the installer, installed, upgraded and uninstalled
+in a Wine prefix of its own; the zip, unpacked and started; and two builds of one commit, which
+give the same bytes."""
+import hashlib
+import os
+import subprocess
+import tempfile
+import time
+import zipfile
+from pathlib import Path
+
+from harness import ASSETS, EXE, PAGE_FILES, Game
+from releases import (PROGRAM_FILES, ROOT, carries_icon_and_version, colour_a_region, make_dist,
+                      private_user_folders, read_shortcut, registry_values, shows_colour,
+                      shows_intro, unix_path, user_folder, version)
+
+START_MENU = "AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Pigmentia.lnk"
+DESKTOP = "Desktop/Pigmentia.lnk"
+IDYES, IDNO = 6, 7
+
+
+def installer_game():
+    """A game session with nothing in its folder; Wine makes no menu entries of the shortcuts."""
+    return Game(exe=False, pages=False, song=False, dll_overrides="winemenubuilder.exe=d")
+
+
+def run_setup(game, setup, *args):
+    started = time.monotonic()
+    rc, _ = game.wine(setup, "/S", *args)
+    assert rc == 0
+    return time.monotonic() - started
+
+
+def wait_uninstalled(game, folder):
+    """The uninstaller copies itself away and runs from there, so its first process ends at once."""
+    game.wait_for(lambda: not (folder / "Uninstall.exe").exists(), timeout=30,
+                  what="the uninstaller to finish")
+    game.wait_for(lambda: registry_values(game) is None, timeout=10, what="the registry entry")
+
+
+def check_installed(game, folder):
+    """The files, both shortcuts and the Apps entry of an install in `folder` (beside which the
+    program may have written its print layout)."""
+    assert sorted(p.name for p in folder.iterdir() if p.name != "printer.dta") == \
+        sorted(PROGRAM_FILES + ["Uninstall.exe"])
+    assert (folder / "Pigmentia.exe").read_bytes() == EXE.read_bytes()
+    assert carries_icon_and_version(folder / "Uninstall.exe")
+    values = registry_values(game)
+    windows_folder = values["InstallLocation"][1]
+    assert unix_path(game.prefix, windows_folder) == folder
+    exe = windows_folder + "\\Pigmentia.exe"
+    for link in (START_MENU, DESKTOP):
+        assert read_shortcut(user_folder(game.prefix) / link) == (exe, windows_folder, exe), link
+    uninstaller = f'"{windows_folder}\\Uninstall.exe"'
+    size_kb = sum(p.stat().st_size for p in folder.iterdir()) // 1024
+    assert values == {
+        "DisplayName": ("REG_SZ", "Pigmentia"), "DisplayVersion": ("REG_SZ", version()),
+        "Publisher": ("REG_SZ", "The Pigmentia developers"),
+        "DisplayIcon": ("REG_SZ", exe + ",0"), "InstallLocation": ("REG_SZ", windows_folder),
+        "UninstallString": ("REG_SZ", uninstaller),
+        "QuietUninstallString": ("REG_SZ", uninstaller + " /S"),
+        "EstimatedSize": ("REG_DWORD", hex(size_kb)), "NoModify": ("REG_DWORD", "0x1"),
+        "NoRepair": ("REG_DWORD", "0x1")}, values
+    return windows_folder
+
+
+def check_removed(game, folder, kept):
+    assert sorted(p.name for p in folder.iterdir()) == sorted(kept)
+    for link in (START_MENU, DESKTOP):
+        assert not (user_folder(game.prefix) / link).exists(), link
+
+
+def test_setup_installs_upgrades_without_touching_the_colouring_and_uninstalls_keeping_it():
+    with tempfile.TemporaryDirectory() as tmp:
+        setup, _ = make_dist(Path(tmp))
+        assert carries_icon_and_version(setup)
+        print(f"installer: {setup.stat().st_size} bytes")
+        with installer_game() as game:
+            private_user_folders(game.prefix)
+            seconds = run_setup(game, setup)
+            print(f"silent install: {seconds:.2f} s")
+            folder = user_folder(game.prefix) / "AppData/Local/Programs/Pigmentia"
+            windows_folder = check_installed(game, folder)
+
+            # Started from its shortcut's working folder, it shows the intro; a region coloured
+            # there is saved into the installed page file when the program ends.
+            game.folder = unix_path(game.prefix, windows_folder)
+            game.start()
+            shows_intro(game)
+            game.start_colouring()
+            point, colour = colour_a_region(game)
+            game.key("alt+F4")
+            assert game.through_ending_screen() == 0
+            page = folder / PAGE_FILES[0]
+            coloured = page.read_bytes()
+            assert coloured != (ASSETS / "pages" / PAGE_FILES[0]).read_bytes()
+
+            # An upgrade replaces the program and the song, never a page that is there.
+            (folder / "Pigmentia.exe").write_bytes(b"an earlier program")
+            (folder / "tinto2.mid").write_bytes(b"an earlier song")
+            (folder / PAGE_FILES[1]).unlink()
+            print(f"silent upgrade: {run_setup(game, setup):.2f} s")
+            check_installed(game, folder)
+            assert (folder / "tinto2.mid").read_bytes() == (ASSETS / "tinto2.mid").read_bytes()
+            assert page.read_bytes() == coloured
+            assert (folder / PAGE_FILES[1]).read_bytes() == \
+                (ASSETS / "pages" / PAGE_FILES[1]).read_bytes()
+            game.process = None
+            game.start_colouring()
+            shows_colour(game, point, colour)
+            game.key("alt+F4")
+            assert game.through_ending_screen() == 0
+
+            # The quiet uninstall keeps the pages (and the print layout when there is one).
+            rc, _ = game.wine(folder / "Uninstall.exe", "/S")
+            assert rc == 0
+            wait_uninstalled(game, folder)
+            kept = PAGE_FILES + (["printer.dta"] if (folder / "printer.dta").exists() else [])
+            check_removed(game, folder, kept)
+            assert page.read_bytes() == coloured
+
+
+def window_showing(game, text):
+    """A visible dialog window whose title or one of whose controls shows `text`."""
+    return game.wait_for(lambda: next((w for w in game.message_boxes()
+                                       if any(text in t for t in [w.title, *w.texts])), None),
+                         timeout=30, what=f"a window showing {text!r}")
+
+
+def uninstall_answering(game, folder, answer):
+    """Runs the uninstaller with its pages: Uninstall, then the question about the coloured pages,
+    answered No with Return (its default button) or Yes with its button, then Close."""
+    game.wine("start", "/unix", folder / "Uninstall.exe")
+    game.press_dialog_button(window_showing(game, "Uninstall"), 1)
+    question = window_showing(game, "coloured pages")
+    if answer == IDNO:
+        game.click(question.x + question.width // 2, question.y + 30)  # the box takes the keys
+        game.key("Return")
+    else:
+        game.press_dialog_button(question, answer)
+    game.wait_for(lambda: not (folder / "Uninstall.exe").exists(), timeout=30,
+                  what="the uninstall to finish")
+
+    def closed():
+        for window in game.message_boxes():
+            game.press_dialog_button(window, 1)  # Close, once the uninstaller has finished
+        return not game.message_boxes()
+    game.wait_for(closed, timeout=30, what="the uninstaller to end", interval=0.5)
+
+
+def test_setup_into_a_chosen_folder_upgrades_there_and_the_uninstaller_asks_about_the_pages():
+    with tempfile.TemporaryDirectory() as tmp:
+        setup, _ = make_dist(Path(tmp))
+        with installer_game() as game:
+            private_user_folders(game.prefix)
+            folder = game.prefix / "drive_c" / "Kids" / "Pigmentia"
+            run_setup(game, setup, "/D=C:\\Kids\\Pigmentia")
+            assert check_installed(game, folder) == "C:\\Kids\\Pigmentia"
+            run_setup(game, setup)  # an upgrade finds the chosen folder
+            check_installed(game, folder)
+            assert not (user_folder(game.prefix) / "AppData/Local/Programs/Pigmentia").exists()
+            (folder / "printer.dta").write_bytes(bytes(4))
+
+            # Asked, the default answer keeps the pages and the print layout...
+            uninstall_answering(game, folder, IDNO)
+            check_removed(game, folder, PAGE_FILES + ["printer.dta"])
+            assert registry_values(game) is None
+            # ... and Yes takes them and the folder too.
+            run_setup(game, setup, "/D=C:\\Kids\\Pigmentia")
+            uninstall_answering(game, folder, IDYES)
+            assert not folder.exists()
+
+
+def test_zip_holds_the_program_folder_and_starts_from_it_unpacked():
+    with tempfile.TemporaryDirectory() as tmp:
+        _, archive = make_dist(Path(tmp))
+        with zipfile.ZipFile(archive) as z:
+            names = z.namelist()
+            assert names == sorted(names)
+            assert names == sorted(f"Pigmentia/{n}" for n in PROGRAM_FILES + ["LICENSE",
+                                                                            "README.txt"])
+            readme = z.read("Pigmentia/README.txt").decode()
+            assert readme.startswith(f"Pigmentia {version()}\r\n") and "\n" not in \
+                readme.replace("\r\n", "")
+            assert z.read("Pigmentia/LICENSE") == (ROOT / "LICENSE").read_bytes().replace(
+                b"\n", b"\r\n")
+            for name in PAGE_FILES:
+                assert z.read(f"Pigmentia/{name}") == (ASSETS / "pages" / name).read_bytes()
+            with Game(exe=False, pages=False, song=False) as game:
+                z.extractall(game.tmp / "unpacked")
+                game.folder = game.tmp / "unpacked" / "Pigmentia"
+                assert (game.folder / "Pigmentia.exe").read_bytes() == EXE.read_bytes()
+                game.start()
+                shows_intro(game)
+
+
+def digests(*paths):
+    return [hashlib.sha256(p.read_bytes()).hexdigest() for p in paths]
+
+
+def test_two_builds_of_one_commit_give_the_same_program_zip_and_installer():
+    with tempfile.TemporaryDirectory() as tmp:
+        tmp = Path(tmp)
+        # A second build from scratch: the generator's output made again, the program compiled
+        # in a tree of its own, at another time and place and with another umask.
+        env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
+        assetgen = ASSETS.parent / "tools" / "assetgen" / "assetgen"
+        subprocess.run([assetgen, tmp / "assets"], env=env, check=True, stdout=subprocess.DEVNULL)
+        (tmp / "assets" / "assets.stamp").touch()
+        subprocess.run(["cmake", "-S", ROOT, "-B", tmp / "win", "-DCMAKE_BUILD_TYPE=Release",
+                        f"-DCMAKE_TOOLCHAIN_FILE={ROOT}/cmake/mingw-i686.cmake",
+                        f"-DPIGMENTIA_ASSET_DIR={tmp}/assets"], check=True,
+                       stdout=subprocess.DEVNULL)
+        subprocess.run(["cmake", "--build", tmp / "win", "--target", "Pigmentia", "-j", "2"],
+                       check=True, stdout=subprocess.DEVNULL)
+        second_exe = tmp / "win" / "Pigmentia.exe"
+
+        first = make_dist(tmp / "first")
+        second = make_dist(tmp / "second", second_exe, tmp / "assets", umask=0o077)
+        print("first build: ", *digests(EXE, *first))
+        print("second build:", *digests(second_exe, *second))
+        assert digests(EXE, *first) == digests(second_exe, *second)
