@@ -71,3 +71,19 @@ class GDI_BITMAP {
   private:
     HBITMAP hbm;
 };
+
+// A brush this routine created.
+class GDI_BRUSH {
+  public:
+    explicit GDI_BRUSH(HBRUSH hbr) : hbr(hbr) {}
+    ~GDI_BRUSH() {
+        if (hbr) DeleteObject(hbr);
+    }
+    GDI_BRUSH(const GDI_BRUSH&) = delete;
+    GDI_BRUSH& operator=(const GDI_BRUSH&) = delete;
+
+    operator HBRUSH() const { return hbr; }
+
+  private:
+    HBRUSH hbr;
+};

@@ -2,10 +2,26 @@
 #include "base/App_win.h"
 #include "base/Services_win.h"
 
+namespace {
+// Presses or releases a button. A face that a busy wait follows must be on the display before the
+// thread spins, and the spin talks to nobody: the button draws it at once, GdiFlush hands over
+// what GDI still holds back, and a wait of zero milliseconds, which neither removes nor dispatches
+// a message, lets a system that copies window drawing to the display only when the thread next
+// asks for messages (Wine) copy it now.
+void SetPressed(HWND hwndButton, BOOL bPressed, bool bWaitFollows) {
+    if (!hwndButton) return;
+    SendMessageA(hwndButton, BM_SETSTATE, bPressed, 0);
+    if (!bWaitFollows) return;
+    UpdateWindow(hwndButton);
+    GdiFlush();
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, QS_ALLINPUT);
+}
+} // namespace
+
 void FlashButton(HWND hwndButton, int id, HWND hwnd, bool bExtraWait) {
-    if (hwndButton) SendMessageA(hwndButton, BM_SETSTATE, TRUE, 0);
+    SetPressed(hwndButton, TRUE, true);
     BusyWait(125);
-    if (hwndButton) SendMessageA(hwndButton, BM_SETSTATE, FALSE, 0);
+    SetPressed(hwndButton, FALSE, bExtraWait);
     if (bExtraWait) BusyWait(125);
     PostMessageA(hwnd, WM_COMMAND, static_cast<WPARAM>(id), 0);
 }

@@ -16,5 +16,8 @@ LRESULT CreateControls(HWND hwndParent);
 void DeleteControlBitmaps(); // the command, swatch and tab faces, at shutdown
 
 LRESULT OnDrawItem(const DRAWITEMSTRUCT* pDrawItem);
+// Every existing button's face in its present state, drawn onto a screen-sized hdc where the
+// button sits, so that a screen composed off screen shows its buttons from its first copy on.
+void DrawButtonFaces(HDC hdc);
 LRESULT SelectGroup(int id);
 LRESULT SelectSwatch(int id);

@@ -14,7 +14,35 @@ int FaceRow(const DRAWITEMSTRUCT* pDrawItem, int idCurrent) {
     return selected ? pDrawItem->rcItem.bottom : 0;
 }
 
+// The face a button would draw now, at its place on hdc: pressed and focused as it is.
+void DrawFaceAt(HDC hdc, const BUTTON_SLOT& slot) {
+    if (!slot.hWnd) return;
+    const LRESULT state = SendMessageA(slot.hWnd, BM_GETSTATE, 0, 0);
+    DRAWITEMSTRUCT item = {};
+    item.CtlType = ODT_BUTTON;
+    item.CtlID = static_cast<UINT>(slot.nID);
+    item.itemAction = ODA_DRAWENTIRE;
+    item.itemState =
+        ((state & BST_PUSHED) ? ODS_SELECTED : 0) | ((state & BST_FOCUS) ? ODS_FOCUS : 0);
+    item.hwndItem = slot.hWnd;
+    item.hDC = hdc;
+    item.rcItem = {0, 0, slot.nWidth, slot.nHeight};
+    POINT origin;
+    SetViewportOrgEx(hdc, slot.x, slot.y, &origin);
+    OnDrawItem(&item);
+    SetViewportOrgEx(hdc, origin.x, origin.y, nullptr);
+}
+
 } // namespace
+
+void DrawButtonFaces(HDC hdc) {
+    for (const BUTTON_SLOT& slot : CommandButtons)
+        DrawFaceAt(hdc, slot);
+    for (const BUTTON_SLOT& slot : GroupTabs)
+        DrawFaceAt(hdc, slot);
+    for (const BUTTON_SLOT& slot : Swatches)
+        DrawFaceAt(hdc, slot);
+}
 
 LRESULT OnDrawItem(const DRAWITEMSTRUCT* pDrawItem) {
     const int id = static_cast<int>(pDrawItem->CtlID);

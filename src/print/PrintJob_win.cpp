@@ -59,6 +59,20 @@ void RunPrintJob(HDC hdcPrn) {
         AbortDoc(hdcPrn); // a printer that failed mid-page leaves no half-spooled job behind
 }
 
+// The print dialog's library is looked up when the child first prints rather than imported:
+// loaded with the program it would cost every start about 30 ms under Wine, where it brings the
+// shell's libraries along. Without it there is no dialog, which counts as cancelled.
+BOOL ShowPrintDialog(PRINTDLGA* pPrintDlg) {
+    using PRINT_DLG = BOOL(WINAPI*)(PRINTDLGA*);
+    static const PRINT_DLG printDlg = [] {
+        HMODULE hCommonDialogs = LoadLibraryA("comdlg32.dll");
+        return hCommonDialogs ? reinterpret_cast<PRINT_DLG>(reinterpret_cast<void*>(
+                                    GetProcAddress(hCommonDialogs, "PrintDlgA")))
+                              : nullptr;
+    }();
+    return printDlg ? printDlg(pPrintDlg) : FALSE;
+}
+
 } // namespace
 
 HDC ChoosePrinter(HWND hWndOwner) {
@@ -68,7 +82,7 @@ HDC ChoosePrinter(HWND hWndOwner) {
     pd.hwndOwner = hWndOwner;
     pd.Flags = PD_RETURNDC | PD_NOPAGENUMS | PD_NOSELECTION | PD_HIDEPRINTTOFILE;
     pd.nCopies = 1;
-    const BOOL bChosen = PrintDlgA(&pd);
+    const BOOL bChosen = ShowPrintDialog(&pd);
     // The dialog's device blocks are not kept: the next job starts from the default printer.
     if (pd.hDevMode) GlobalFree(pd.hDevMode);
     if (pd.hDevNames) GlobalFree(pd.hDevNames);

@@ -3,6 +3,7 @@
 #include "base/BitmapDraw_win.h"
 #include "base/CommandIds.h"
 #include "base/GdiOwners_win.h"
+#include "controls/Controls_win.h"
 #include "pages/ScreenLayout.h"
 #include "screens/Dialogs_win.h"
 #include "screens/OffscreenBuffer_win.h"
@@ -11,27 +12,29 @@ namespace {
 // The intro frame covers (216..575, 120..479); its shadow is the same square 8 pixels lower right.
 constexpr int INTRO_FRAME_X = 216, INTRO_FRAME_Y = 120, INTRO_FRAME_SIZE = 360, TILE = 8;
 
-void DrawIntroBackground(HDC hdc, MEMORY_DC& tiles) {
-    tiles.Select(hbmDotPattern);
-    for (int y = 0; y < SCREEN_HEIGHT; y += TILE)
-        for (int x = 0; x < SCREEN_WIDTH; x += TILE)
-            BitBlt(hdc, x, y, TILE, TILE, tiles, 0, 0, SRCCOPY);
+// The tiles lie on a grid of 8 from the screen's corner, so a brush of the tile, whose pattern
+// starts at the corner too, paints exactly what copying tile after tile would, in three calls
+// instead of 7,589 copies.
+void FillWithTile(HDC hdc, HBITMAP hbmTile, const RECT& rc) {
+    GDI_BRUSH tiles(CreatePatternBrush(hbmTile));
+    FillRect(hdc, &rc, tiles);
+}
 
-    tiles.Select(hbmDotPatternShadow);
+void DrawIntroBackground(HDC hdc) {
+    FillWithTile(hdc, hbmDotPattern, {0, 0, SCREEN_WIDTH, SCREEN_HEIGHT});
     const int right = INTRO_FRAME_X + INTRO_FRAME_SIZE, bottom = INTRO_FRAME_Y + INTRO_FRAME_SIZE;
-    for (int y = INTRO_FRAME_Y + TILE; y <= bottom; y += TILE)
-        BitBlt(hdc, right, y, TILE, TILE, tiles, 0, 0, SRCCOPY);
-    for (int x = INTRO_FRAME_X + TILE; x < right; x += TILE)
-        BitBlt(hdc, x, bottom, TILE, TILE, tiles, 0, 0, SRCCOPY);
+    FillWithTile(hdc, hbmDotPatternShadow,
+                 {right, INTRO_FRAME_Y + TILE, right + TILE, bottom + TILE});
+    FillWithTile(hdc, hbmDotPatternShadow, {INTRO_FRAME_X + TILE, bottom, right, bottom + TILE});
 }
 } // namespace
 
 void PaintIntroScreen(HDC hdcPaint) {
     OFFSCREEN_BUFFER buffer(hdcPaint, SCREEN_WIDTH, SCREEN_HEIGHT);
-    MEMORY_DC tiles(buffer.Dc());
-    DrawIntroBackground(buffer.Dc(), tiles);
+    DrawIntroBackground(buffer.Dc());
     DrawNamedBitmap(buffer.Dc(), "IntroBackGrd", INTRO_FRAME_X, INTRO_FRAME_Y);
     DrawIntroPictures(buffer.Dc(), INTRO_FRAME_X, INTRO_FRAME_Y);
+    DrawButtonFaces(buffer.Dc()); // the start button, once it exists
     buffer.BlitTo(hdcPaint, 0, 0);
 }
 

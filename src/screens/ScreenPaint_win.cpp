@@ -17,6 +17,7 @@ void PaintPageScreen(HWND hWnd, HDC hdcPaint) {
         DrawBorder(buffer.Dc());
         DrawPage(buffer.Dc());
         DrawTitleStrip(buffer.Dc());
+        DrawButtonFaces(buffer.Dc()); // the buttons paint the same faces over them afterwards
         buffer.BlitTo(hdcPaint, 0, 0);
     }
     // A fill, a wipe or a print job that pumps this paint keeps the window disabled until it ends.

@@ -176,6 +176,10 @@ LRESULT CALLBACK MainWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         return 0;
     case WM_DRAWITEM:
         return OnDrawItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+    case WM_CTLCOLORBTN:
+        // A button's face covers it whole, and the screen behind it already shows that face (it
+        // is composed with the screen): a background filled first would only flash.
+        return reinterpret_cast<LRESULT>(hbrNull);
     case WM_KEYDOWN:
         if (bLongOperation) return 0;
         return OnKeyDown(hwnd, wParam);

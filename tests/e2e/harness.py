@@ -25,6 +25,8 @@ EXE = Path(os.environ.get("PIGMENTIA_EXE", BUILD / "Pigmentia.exe"))
 WINTOOL = Path(os.environ.get("PIGMENTIA_WINTOOL", BUILD / "e2e_wintool.exe"))
 PAGETOOL = Path(os.environ.get("PIGMENTIA_PAGETOOL", BUILD / "tools" / "pagetool" / "pagetool.exe"))
 ASSETS = Path(os.environ.get("PIGMENTIA_ASSETS", BUILD.parent / "host" / "assets"))
+SCREENWATCH = Path(os.environ.get("PIGMENTIA_SCREENWATCH",
+                                  ASSETS.parent / "tools" / "screenwatch" / "screenwatch"))
 TEMPLATE_PREFIX = BUILD / "wineprefix"
 ARTIFACTS = BUILD / "e2e-artifacts"
 
@@ -74,6 +76,61 @@ class Shot:
         subprocess.run(["convert", str(ppm), str(path.with_suffix(".png"))], check=True)
         ppm.unlink()
         return path.with_suffix(".png")
+
+
+class Watch:
+    """What screenwatch saw: every change of the screen after the input, in order, as (ms since
+    the input, changed pixels, (x0, y0, x1, y1)), the frames (the screen after each change) when
+    asked for, and the started program's process id for a launch."""
+
+    def __init__(self, output, frames_dir):
+        self.changes, self.pid, self.ms_per_reading = [], None, 0.0
+        for line in output.splitlines():
+            f = line.split()
+            if f[0] == "change":
+                self.changes.append((float(f[1]), int(f[2]), tuple(int(v) for v in f[3:7])))
+            elif f[0] == "pid":
+                self.pid = int(f[1])
+            elif f[0] == "end":
+                self.ms_per_reading = float(f[2])
+        self.frames_dir = frames_dir
+
+    def frame(self, n):
+        """The screen after change n (0 = the first; -1 = before the input)."""
+        return Frame((self.frames_dir / f"{n + 1:04d}.raw").read_bytes())
+
+    def last_ms(self):
+        return self.changes[-1][0] if self.changes else None
+
+
+class Frame:
+    """One 800x600 screen as screenwatch stores it (four bytes a pixel: blue, green, red, unused)."""
+    WIDTH, HEIGHT = 800, 600
+
+    def __init__(self, data):
+        self.data = data
+
+    def pixel(self, x, y):
+        i = (y * self.WIDTH + x) * 4
+        return self.data[i + 2], self.data[i + 1], self.data[i]
+
+    def same_outside(self, other, rect):
+        """Whether both screens agree everywhere outside rect = (x, y, width, height)."""
+        x, y, w, h = rect
+        row = self.WIDTH * 4
+        for top in range(self.HEIGHT):
+            a, b = self.data[top * row:(top + 1) * row], other.data[top * row:(top + 1) * row]
+            if y <= top < y + h:
+                if a[:x * 4] != b[:x * 4] or a[(x + w) * 4:] != b[(x + w) * 4:]:
+                    return False
+            elif a != b:
+                return False
+        return True
+
+    def shows(self, picture, x, y):
+        """Whether the picture (picture_files.Picture) is on the screen with its corner at (x, y)."""
+        return all(self.pixel(x + px, y + py) == picture.pixel(px, py)
+                   for py in range(picture.height) for px in range(picture.width))
 
 
 class Window:
@@ -268,6 +325,19 @@ class Game:
     def wait_for_pixel(self, x, y, colour, timeout=10):
         return self.wait_for(lambda: self.screenshot().pixel(x, y) == tuple(colour), timeout,
                              f"pixel ({x},{y}) to become {colour}")
+
+    def watch(self, *options, frames=False, command=()):
+        """Runs screenwatch on the program's display with the options (for example "--key",
+        "Return"), keeping the frames when asked, and returns what it saw as a Watch."""
+        frames_dir = Path(tempfile.mkdtemp(prefix="frames-", dir=self.tmp)) if frames else None
+        args = [str(SCREENWATCH), *map(str, options)]
+        if frames_dir:
+            args += ["--frames", str(frames_dir)]
+        if command:
+            args += ["--", *map(str, command)]
+        out = subprocess.run(args, env=self.env, cwd=self.folder, capture_output=True, check=True,
+                             timeout=120).stdout.decode()
+        return Watch(out, frames_dir)
 
     # -- input ----------------------------------------------------------------------------------
 

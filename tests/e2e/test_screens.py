@@ -3,6 +3,7 @@ import time
 
 from harness import LAYOUT, Game
 from picture_files import page_indices, page_mismatches, read_bmp
+from screen_states import START_BUTTON as START_BUTTON_RECT, half_drawn_changes
 
 START_BUTTON = (1007, 344, 420, 96, 46)
 COMMANDS = [(1001, 12, 12, 96, 45), (1002, 318, 12, 79, 45), (1003, 403, 12, 79, 45),
@@ -55,3 +56,23 @@ def test_colouring_screen_shows_frame_page_title_and_the_42_buttons():
         wrong = sum(shot.pixel(left + x, top + y) != titles.pixel(x, 20 + y)
                     for y in range(LAYOUT["TITLE_HEIGHT"]) for x in range(LAYOUT["TITLE_WIDTH"]))
         assert wrong == 0
+
+
+def test_start_command_goes_from_the_intro_straight_to_the_finished_colouring_screen():
+    # Every screen that reaches the display is read, about once a millisecond: the pressed and the
+    # released start button may show, then the colouring screen whole, never a screen between.
+    with Game() as game:
+        game.start()
+        game.wait_for(lambda: START_BUTTON in game.child_buttons(), timeout=20,
+                      what="the start button")
+        time.sleep(0.5)
+        # A machine busy with other work may pause the program for long: wait 2 s of stillness.
+        watch = game.watch("--key", "Return", "--quiet", 2000, "--timeout", 30000, frames=True)
+        assert len(game.child_buttons()) == 42
+        finished = watch.frame(len(watch.changes) - 1)
+        assert not finished.same_outside(watch.frame(-1), START_BUTTON_RECT), watch.changes
+        for name, x, y in [("QuitBtn", 12, 12), ("DownBtn", 480, 543)]:
+            assert finished.shows(read_bmp(name), x, y), name
+        assert half_drawn_changes(watch) == [], watch.changes
+        # Pressed, released, finished; a little room for a face drawn twice.
+        assert len(watch.changes) <= 5, watch.changes
