@@ -44,11 +44,10 @@ struct TRACK_STATE {
     }
 };
 
-std::vector<TRACK_STATE> TakeState(const MIDI_FILE* song) {
-    std::vector<TRACK_STATE> state;
+void TakeState(const MIDI_FILE* song, std::vector<TRACK_STATE>& state) {
+    state.clear();
     for (int i = 0; i < song->nTracks; ++i)
         state.push_back({song->lpTracks[i].lpPos, song->lpTracks[i].fTicksToNext});
-    return state;
 }
 
 // The song as the timer plays it, one PlayTick per period, with the run's account of its end: a
@@ -57,10 +56,13 @@ SONG_RUN PlayPeriodByPeriod(MIDI_FILE* song, TIMER_SINK& sink) {
     song->fSpeed = 1.0f;
     song->uPeriod = 1;
     RewindSong(song);
+    std::vector<TRACK_STATE> before, after;
+    TakeState(song, after);
     for (; sink.nPeriod < MAX_PERIODS; ++sink.nPeriod) {
-        const std::vector<TRACK_STATE> before = TakeState(song);
+        before.swap(after);
         if (!PlayTick(song, sink)) return {SONG_ENDED, sink.nPeriod + 1};
-        if (TakeState(song) == before) return {SONG_STALLED, sink.nPeriod + 1};
+        TakeState(song, after);
+        if (before == after) return {SONG_STALLED, sink.nPeriod + 1};
     }
     return {SONG_TOO_LONG, MAX_PERIODS};
 }
