@@ -1,5 +1,5 @@
-// One run of a loaded song through the tick engine without a timer, period by period, as the
-// program would play it with a 1 ms timer: for the song checker, the fuzzer and the tests.
+// One run of a loaded song through the tick engine without a timer: every message in the period
+// the program would send it in with a 1 ms timer, for the song checker, the fuzzer and the tests.
 #pragma once
 #include "music/MidiSequencer.h"
 

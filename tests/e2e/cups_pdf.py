@@ -44,35 +44,62 @@ class PdfPrinter:
             f"ErrorLog {self.tmp}/log/error_log\nAccessLog {self.tmp}/log/access_log\n"
             f"PageLog {self.tmp}/log/page_log\nServerBin /usr/lib/cups\nDataDir /usr/share/cups\n")
         self.env = dict(os.environ, CUPS_SERVER=str(self.socket))
-        self.cupsd = subprocess.Popen(
-            ["cupsd", "-f", "-c", str(etc / "cupsd.conf"), "-s", str(etc / "cups-files.conf")],
-            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self._saved_server = os.environ.get("CUPS_SERVER")
         os.environ["CUPS_SERVER"] = str(self.socket)
-        deadline = time.monotonic() + 20
-        while not self.socket.exists():
-            assert time.monotonic() < deadline, "cupsd did not start"
-            time.sleep(0.1)
-        self._run("lpadmin", "-p", "PDF", "-E", "-v", "cups-pdf:/", "-m",
-                  "lsb/usr/cups-pdf/CUPS-PDF_opt.ppd")
-        self._run("lpadmin", "-d", "PDF")
+        self.start_server()
+        self.add_printer()
         self.lock = None
         return self
 
     def __exit__(self, exc_type, exc, tb):
         self.release()
-        self.cupsd.terminate()
-        try:
-            self.cupsd.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            self.cupsd.kill()
-            self.cupsd.wait()
+        self.stop_server()
         if self._saved_server is None:
             os.environ.pop("CUPS_SERVER", None)
         else:
             os.environ["CUPS_SERVER"] = self._saved_server
         shutil.rmtree(self.tmp, ignore_errors=True)
         return False
+
+    # -- what a parent's printer does -----------------------------------------------------------
+
+    def start_server(self):
+        """Starts the server, again with the printers it had if it was stopped."""
+        etc = self.tmp / "etc"
+        self.cupsd = subprocess.Popen(
+            ["cupsd", "-f", "-c", str(etc / "cupsd.conf"), "-s", str(etc / "cups-files.conf")],
+            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + 20
+        while subprocess.run(["lpstat", "-r"], env=self.env, capture_output=True, text=True,
+                             stdin=subprocess.DEVNULL).stdout.strip() != "scheduler is running":
+            assert time.monotonic() < deadline, "cupsd did not start"
+            time.sleep(0.1)
+
+    def stop_server(self):
+        if self.cupsd.poll() is not None:
+            return
+        self.cupsd.terminate()
+        try:
+            self.cupsd.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.cupsd.kill()
+            self.cupsd.wait()
+
+    def add_printer(self):
+        """The CUPS-PDF printer "PDF", the server's default."""
+        self._run("lpadmin", "-p", "PDF", "-E", "-v", "cups-pdf:/", "-m",
+                  "lsb/usr/cups-pdf/CUPS-PDF_opt.ppd")
+        self._run("lpadmin", "-d", "PDF")
+
+    def remove_printer(self):
+        self._run("lpadmin", "-x", "PDF")
+
+    def disable(self):
+        """Jobs then wait in the queue until `enable`."""
+        self._run("cupsdisable", "PDF")
+
+    def enable(self):
+        self._run("cupsenable", "PDF")
 
     def _run(self, *args):
         return subprocess.run(args, env=self.env, check=True, capture_output=True, text=True,

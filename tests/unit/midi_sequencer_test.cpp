@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -15,6 +17,11 @@ class RECORDER final : public MIDI_PERIOD_SINK {
   public:
     void ShortMsg(uint32_t nPeriod, uint32_t dwMsg) override { sent.emplace_back(nPeriod, dwMsg); }
     SENT sent;
+};
+
+class DISCARDER final : public MIDI_SINK {
+  public:
+    void ShortMsg(uint32_t) override {}
 };
 
 // A loaded song that releases itself.
@@ -125,6 +132,78 @@ TEST(MidiSequencer, DivisionZeroPlaysTheHeadsAndNeverEnds) {
     const SONG_RUN run = s.Run(recorder);
     EXPECT_EQ(run.nEnd, SONG_STALLED);
     EXPECT_EQ(recorder.sent, (SENT{{0, NoteMsg(1)}, {0, NoteMsg(3)}}));
+}
+
+// The song checker counts a track down many periods at once; each count must land on the very
+// float that the timer's period-by-period countdown reaches, including the halfway roundings.
+TEST(MidiSequencer, CountdownRunLandsWhereThePeriodsOneByOneLand) {
+    struct Case {
+        float fTicks;
+        int16_t division;
+        int32_t tempo;
+        uint32_t nMaxPeriods;
+    };
+    std::vector<Case> cases = {
+        {200000, 96, 500000, 1100000}, // the note of a long song, due after about 17 minutes
+        {100000, 129, 256000, 250000}, // 64.5 float steps per period: halfway every time
+        {100001, 129, 256000, 250000},
+        {100000.0078125f, 131, 256000, 250000}, // 65.5 steps from an odd count
+        {8388609, 250, 500000, 100000},         // 0.5 per period from an odd 2^23 + 1
+        {8388608, 250, 500000, 100000},
+        {4194305, 125, 500000, 1000}, // a quarter per period: halfway, then stands still
+        {1e9f, 96, 500000, 1000},     // too large to move at all
+        {1e-40f, 1, 16777215, 1000},  // a denormal countdown is due at once
+        {5, 0, 500000, 1000},         // division 0: no ticks pass
+        {5, 480, 500000, 0},
+    };
+    std::mt19937 random(11);
+    for (int i = 0; i < 300; ++i) {
+        const auto division =
+            static_cast<int16_t>(std::uniform_int_distribution<>(1, 32767)(random));
+        const int32_t tempo = std::uniform_int_distribution<int32_t>(1, 0xFFFFFF)(random);
+        const double rate = 1000.0 * division / tempo;
+        const double periods = std::exp2(std::uniform_real_distribution<>(0, 17)(random));
+        cases.push_back({static_cast<float>(rate * periods), division, tempo, 50000});
+    }
+
+    for (const Case& c : cases) {
+        SONG s(Format1(c.division, {Join({NoteOn({0}, 60), EndOfTrack()})}));
+        MIDI_FILE& song = s.song;
+        RewindSong(&song);
+        song.fSpeed = 1.0f;
+        song.uPeriod = 1;
+        song.dwTempo = c.tempo;
+        MIDI_TRACK& track = song.lpTracks[0];
+        GetVarLen(track.lpPos);
+        track.bStarted = 1;
+        track.fTicksToNext = c.fTicks;
+        DISCARDER discarder;
+        COUNTDOWN_RUN want = {COUNTDOWN_LIMIT, c.nMaxPeriods, 0};
+        float fBefore = c.fTicks;
+        for (uint32_t n = 1; n <= c.nMaxPeriods; ++n) {
+            fBefore = track.fTicksToNext;
+            PlayTrackTick(&song, 0, discarder);
+            if (track.bEnded || track.fTicksToNext == fBefore) {
+                want = {track.bEnded ? COUNTDOWN_DUE : COUNTDOWN_STILL, n, track.fTicksToNext};
+                break;
+            }
+        }
+        if (want.nEnd == COUNTDOWN_LIMIT) want.fTicksToNext = track.fTicksToNext;
+
+        const double rate = TicksPerPeriod(&song);
+        const COUNTDOWN_RUN got = RunCountdown(c.fTicks, rate, c.nMaxPeriods);
+        const auto what = ::testing::Message() << c.fTicks << " ticks, rate " << rate;
+        EXPECT_EQ(got.nEnd, want.nEnd) << what;
+        EXPECT_EQ(got.nPeriods, want.nPeriods) << what;
+        if (want.nEnd != COUNTDOWN_DUE) {
+            EXPECT_EQ(got.fTicksToNext, want.fTicksToNext) << what;
+        }
+        if (want.nEnd == COUNTDOWN_DUE && want.nPeriods > 1) {
+            const COUNTDOWN_RUN before = RunCountdown(c.fTicks, rate, want.nPeriods - 1);
+            EXPECT_EQ(before.nEnd, COUNTDOWN_LIMIT) << what;
+            EXPECT_EQ(before.fTicksToNext, fBefore) << what << ": the period before it is due";
+        }
+    }
 }
 
 } // namespace

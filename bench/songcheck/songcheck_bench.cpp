@@ -1,0 +1,139 @@
+// Prints what the song checker costs on a song, as a ratio to reading the song file (loading and
+// validating it) measured in the same run: the program's own song, the long songs with many
+// tracks that once took minutes, and their larger cousins, which show how the cost grows.
+#include "midi_bytes.h"
+#include "music/MidiMessages.h"
+#include "music/SongRun.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+namespace {
+
+// The checker's limit: a day of 1 ms periods.
+constexpr uint32_t MAX_PERIODS = 24u * 60 * 60 * 1000;
+
+BYTES VarLen(uint32_t value) {
+    BYTES bytes{uint8_t(value & 0x7F)};
+    while (value >>= 7)
+        bytes.insert(bytes.begin(), uint8_t(0x80 | (value & 0x7F)));
+    return bytes;
+}
+
+BYTES Song(uint16_t format, uint16_t division, const std::vector<BYTES>& tracks) {
+    BYTES song = MidiHeader(format, uint16_t(tracks.size()), division);
+    for (const BYTES& track : tracks)
+        song = Join({song, Track(track)});
+    return song;
+}
+
+// nTracks tracks at division 96, each one note nTicks in.
+BYTES NoteEach(int nTracks, uint32_t nTicks) {
+    return Song(1, 96,
+                std::vector<BYTES>(nTracks, Join({VarLen(nTicks), {0x90, 60, 64}, EndOfTrack()})));
+}
+
+// nTracks tracks of three notes at random times within 180,000 ticks; track 0 changes the tempo
+// 20 times as well.
+BYTES NotesScattered(int nTracks) {
+    std::mt19937 random(11);
+    auto upTo = [&](uint32_t most) {
+        return std::uniform_int_distribution<uint32_t>(0, most)(random);
+    };
+    std::vector<BYTES> tracks;
+    for (int i = 0; i < nTracks; ++i) {
+        BYTES track;
+        for (int k = 0; i == 0 && k < 20; ++k) {
+            const uint32_t tempo = 100000 + upTo(800000);
+            track = Join(
+                {track,
+                 VarLen(1000 + upTo(19000)),
+                 {0xFF, 0x51, 0x03, uint8_t(tempo >> 16), uint8_t(tempo >> 8), uint8_t(tempo)}});
+        }
+        for (int k = 0; k < 3; ++k)
+            track = Join(
+                {track, VarLen(upTo(60000)), {uint8_t(0x90 | i % 16), uint8_t(upTo(127)), 64}});
+        tracks.push_back(Join({track, EndOfTrack()}));
+    }
+    return Song(1, 96, tracks);
+}
+
+// One track of 40 notes 3,000,000 ticks (over four hours) apart: the checker stops it at a day.
+BYTES PastADay() {
+    BYTES track;
+    for (int k = 0; k < 40; ++k)
+        track =
+            Join({track, VarLen(3000000), {0x90, uint8_t(60 + k % 12), uint8_t(k % 2 ? 0 : 64)}});
+    return Song(0, 96, {Join({track, EndOfTrack()})});
+}
+
+class COUNTER final : public MIDI_PERIOD_SINK {
+  public:
+    void ShortMsg(uint32_t, uint32_t) override { ++nMessages; }
+    uint32_t nMessages = 0;
+};
+
+template <class WORK> double BestSeconds(WORK work) {
+    using CLOCK = std::chrono::steady_clock;
+    double best = 1e9, total = 0;
+    for (int n = 0; n < 3 || (total < 0.3 && n < 1000); ++n) {
+        const auto start = CLOCK::now();
+        work();
+        const double seconds = std::chrono::duration<double>(CLOCK::now() - start).count();
+        best = std::min(best, seconds);
+        total += seconds;
+    }
+    return best;
+}
+
+void Measure(const char* name, const std::string& path) {
+    MIDI_FILE song{};
+    const double read = BestSeconds([&] {
+        if (!LoadMidiFile(path.c_str(), &song)) FreeMidiFile(&song);
+    });
+    SONG_RUN run{};
+    COUNTER counter;
+    const double check = BestSeconds([&] {
+        counter = COUNTER{};
+        if (!LoadMidiFile(path.c_str(), &song) && SongHasLength(&song))
+            run = RunSong(&song, MAX_PERIODS, counter);
+        FreeMidiFile(&song);
+    });
+    static const char* const ends[] = {"ends", "stalls", "cut at a day"};
+    std::printf("%-44s %6ju bytes %5u messages, %s after %9u ms: read %8.3f ms, check %8.3f ms = "
+                "%7.1f x reading\n",
+                name, std::uintmax_t(std::filesystem::file_size(path)), counter.nMessages,
+                ends[run.nEnd], run.nPeriods, read * 1e3, check * 1e3, check / read);
+}
+
+} // namespace
+
+int main() {
+    Measure("tinto2.mid", PIGMENTIA_ASSET_DIR "/tinto2.mid");
+    const struct {
+        const char* name;
+        BYTES song;
+    } songs[] = {
+        {"2000 tracks, a note each 200,000 ticks in", NoteEach(2000, 200000)},
+        {"4000 tracks, a note each 200,000 ticks in", NoteEach(4000, 200000)},
+        {"8000 tracks, a note each 200,000 ticks in", NoteEach(8000, 200000)},
+        {"2000 tracks, a note each 2,000,000 ticks in", NoteEach(2000, 2000000)},
+        {"2000 tracks, 3 notes each, 20 tempo changes", NotesScattered(2000)},
+        {"4000 tracks, 3 notes each, 20 tempo changes", NotesScattered(4000)},
+        {"one track longer than a day", PastADay()},
+    };
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "pigmentia-songcheck-bench.mid").string();
+    for (const auto& song : songs) {
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(song.song.data()), song.song.size());
+        Measure(song.name, path);
+    }
+    std::filesystem::remove(path);
+    return 0;
+}
