@@ -79,10 +79,10 @@ fuzz: setup $(FUZZ)/CMakeCache.txt
 bench: build
 	tools/run-bench $(HOST) $(WIN)
 
-# Refreshes the README's picture of the colouring screen.
+# Refreshes the README's pictures: the six pages of the book and the colouring screen.
 screenshot: build
 	tools/wine-fixture.sh start $(WIN)
-	tools/screenshot $(WIN) docs/colouring-screen.png; rc=$$?; tools/wine-fixture.sh stop $(WIN); exit $$rc
+	tools/screenshot $(WIN) docs; rc=$$?; tools/wine-fixture.sh stop $(WIN); exit $$rc
 
 clean:
 	rm -rf $(BUILD)
