@@ -13,6 +13,26 @@ bool FitsStore(const PAGE_INFO_HEADER& h) {
            h.biHeight == PAGE_HEIGHT && h.biCompression == 0;
 }
 
+// The bytes of pixel data a page of this bit count holds: 0 for a count of neither page form.
+uint32_t PixelBytes(uint16_t bitCount) {
+    return bitCount == 1 ? PRISTINE_PIXEL_BYTES : bitCount == 8 ? PAGE_PIXEL_BYTES : 0;
+}
+
+// Whether a page the store can hold lies in its file as its headers say, so that it is drawn
+// exactly as its pixels are: a page form's bit count on one plane; a colour table with an entry
+// for every colour a pixel can name (biClrUsed 0 or that full count), ending before the pixels
+// begin; a biSizeImage of 0 or the form's pixel bytes; and the file ending where the pixels end.
+// bfSize is left alone: it tells nothing about the pixels, and a save writes it anew.
+bool DescribesItsFile(const PAGE_FILE_HEADER& bmf, const PAGE_INFO_HEADER& h, uint64_t fileBytes) {
+    const uint32_t pixelBytes = PixelBytes(h.biBitCount);
+    if (pixelBytes == 0 || h.biPlanes != 1) return false;
+    const uint32_t colors = 1u << h.biBitCount;
+    return (h.biClrUsed == 0 || h.biClrUsed == colors) &&
+           bmf.bfOffBits >= sizeof bmf + h.biSize + 4 * colors &&
+           (h.biSizeImage == 0 || h.biSizeImage == pixelBytes) &&
+           uint64_t{bmf.bfOffBits} + pixelBytes == fileBytes;
+}
+
 bool IsColouredPage(const PAGE_FILE_HEADER& bmf, const PAGE_INFO_HEADER& h) {
     return bmf.bfType == PAGE_FILE_TYPE && FitsStore(h) && h.biBitCount == 8;
 }
@@ -48,29 +68,27 @@ void ExpandBits(const uint8_t* src, uint8_t* dst, int nPixels) {
 int ReadPageFile(PAGE_SOURCE& source, const COLOR_ENTRY palette[256], PAGE_FILE_HEADER* bmf,
                  PAGE_INFO* bmi, uint8_t* pixels) {
     if (!source.ReadAt(0, bmf, sizeof *bmf) || bmf->bfType != PAGE_FILE_TYPE) return 0;
-    if (!source.ReadAt(sizeof *bmf, bmi, sizeof *bmi) || !FitsStore(bmi->bmiHeader)) return 0;
-    switch (bmi->bmiHeader.biBitCount) {
-    case 1:
-        return ReadPristinePixels(source, palette, bmf, bmi, pixels);
-    case 8:
-        // A page of the store's size holds exactly PAGE_PIXEL_BYTES of pixels; a header that
-        // promises more describes some other picture.
-        if (bmi->bmiHeader.biSizeImage > PAGE_PIXEL_BYTES) return 0;
-        return source.ReadAt(bmf->bfOffBits, pixels, PAGE_PIXEL_BYTES);
-    default:
+    if (!source.ReadAt(sizeof *bmf, bmi, sizeof *bmi) || !FitsStore(bmi->bmiHeader) ||
+        !DescribesItsFile(*bmf, bmi->bmiHeader, source.Size()))
         return 0;
-    }
+    if (bmi->bmiHeader.biBitCount == 1)
+        return ReadPristinePixels(source, palette, bmf, bmi, pixels);
+    return source.ReadAt(bmf->bfOffBits, pixels, PAGE_PIXEL_BYTES);
 }
 
 int WritePageFile(PAGE_SINK& sink, const PAGE_FILE_HEADER& bmf, const PAGE_INFO& bmi,
                   const uint8_t* pixels) {
     if (!pixels || !IsColouredPage(bmf, bmi.bmiHeader)) return 0;
-    // The pixels always follow the headers directly, so the file's offsets must say so even when
-    // the page was read from a file that had a gap before its pixels.
+    // The pixels always follow the full colour table directly, so the layout fields must say so
+    // even when the page was read from a file that had a gap before its pixels or left a size or
+    // the number of colours to its default.
     PAGE_FILE_HEADER header = bmf;
     header.bfOffBits = PAGE_HEADER_BYTES;
     header.bfSize = PAGE_FILE_BYTES;
-    return sink.Write(&header, sizeof header) && sink.Write(&bmi, sizeof bmi) &&
+    PAGE_INFO info = bmi;
+    info.bmiHeader.biSizeImage = PAGE_PIXEL_BYTES;
+    info.bmiHeader.biClrUsed = 0;
+    return sink.Write(&header, sizeof header) && sink.Write(&info, sizeof info) &&
            sink.Write(pixels, PAGE_PIXEL_BYTES);
 }
 

@@ -11,6 +11,7 @@
 class PAGE_SOURCE {
   public:
     virtual ~PAGE_SOURCE() = default;
+    virtual uint64_t Size() = 0; // the file's length in bytes
     // 1 when all `bytes` bytes from `offset` on were read, else 0.
     virtual int ReadAt(uint64_t offset, void* buffer, uint32_t bytes) = 0;
 };
@@ -28,7 +29,8 @@ void ExpandBits(const uint8_t* src, uint8_t* dst, int nPixels);
 
 // Reads a page file into the headers and PAGE_PIXEL_BYTES of pixels. A pristine page is expanded
 // and its header rewritten for the eight-bit form, with the palette's colours. Returns 0 for a file
-// that is not a page the store can hold; the outputs then hold nothing of use.
+// that is not a page the store can hold, or whose headers contradict themselves or the file's
+// length, so that it could not be drawn as its pixels say; the outputs then hold nothing of use.
 int ReadPageFile(PAGE_SOURCE& source, const COLOR_ENTRY palette[256], PAGE_FILE_HEADER* bmf,
                  PAGE_INFO* bmi, uint8_t* pixels);
 
@@ -36,7 +38,9 @@ int ReadPageFile(PAGE_SOURCE& source, const COLOR_ENTRY palette[256], PAGE_FILE_
 // pixel holds COLOR_OUTLINE, paper everywhere else. Returns 0 when a write fails.
 int WritePristinePage(PAGE_SINK& sink, const uint8_t* pixels);
 
-// Writes a coloured page: both headers and the pixels, 304678 bytes. Returns 0 without writing
-// when the headers do not describe a coloured page, and 0 when a write fails.
+// Writes a coloured page: both headers and the pixels, 304678 bytes. The fields that describe the
+// file's layout (bfSize, bfOffBits, biSizeImage, biClrUsed) are written as what this file holds;
+// every other field and the colour table as the headers hold them. Returns 0 without writing when
+// the headers do not describe a coloured page, and 0 when a write fails.
 int WritePageFile(PAGE_SINK& sink, const PAGE_FILE_HEADER& bmf, const PAGE_INFO& bmi,
                   const uint8_t* pixels);

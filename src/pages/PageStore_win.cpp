@@ -14,6 +14,11 @@ class PAGE_FILE_SOURCE : public PAGE_SOURCE {
   public:
     explicit PAGE_FILE_SOURCE(HANDLE hFile) : hFile(hFile) {}
 
+    uint64_t Size() override {
+        LARGE_INTEGER size;
+        return GetFileSizeEx(hFile, &size) ? static_cast<uint64_t>(size.QuadPart) : 0;
+    }
+
     int ReadAt(uint64_t offset, void* buffer, uint32_t bytes) override {
         LARGE_INTEGER position;
         position.QuadPart = static_cast<LONGLONG>(offset);

@@ -1,4 +1,5 @@
 """Turning the pages of the book, keeping the child's colouring, and missing page files."""
+import struct
 import time
 
 from harness import PAGE_FILES, Game
@@ -7,6 +8,7 @@ from picture_files import colour_page, page_indices, page_mismatches
 WM_COMMAND, IDOK = 0x0111, 1
 
 MISSING = "The file {} is missing."
+NOT_A_PAGE = "This is not a Pigmentia page."
 UNUSABLE = "All of the Pigmentia pages are missing or damaged. The program is unusable."
 
 
@@ -101,3 +103,35 @@ def test_all_pages_missing_gives_six_boxes_then_the_book_unusable_and_a_clean_ex
         texts = [next((t for t in box if "Pigmentia" in t or "missing" in t), box) for box in seen]
         assert texts == [MISSING.format(name) for name in PAGE_FILES] + [UNUSABLE], seen
         assert game.wait_exit(timeout=20) == 0
+
+
+def damaged(data, offset, fmt, value):
+    data = bytearray(data)
+    struct.pack_into(fmt, data, offset, value)
+    return bytes(data)
+
+
+def test_pages_whose_headers_contradict_their_files_are_refused_and_kept_as_they_are():
+    with Game() as game:
+        files = [game.folder / name for name in PAGE_FILES]
+        faults = [
+            damaged(files[0].read_bytes(), 26, "<H", 0),  # no planes
+            damaged(colour_page(files[1].read_bytes(), 20, 120), 10, "<I", 0),  # pixels at 0
+            damaged(colour_page(files[2].read_bytes(), 20, 120), 28, "<H", 1),  # read as one-bit
+        ]
+        for file, data in zip(files, faults):
+            file.write_bytes(data)
+        fourth = page_indices(files[3].read_bytes())
+
+        game.start()
+        game.wait_for(lambda: any(b[0] == 1007 for b in game.child_buttons()), timeout=20,
+                      what="the start button")
+        game.key("Return")
+        seen = answer_boxes(game, lambda: page_mismatches(game.screenshot(), fourth) == 0)
+        assert [NOT_A_PAGE in texts for texts in seen] == [True] * 3, seen
+        game.screenshot("fourth-page")
+
+        game.key("alt+F4")
+        assert game.through_ending_screen() == 0
+        assert [file.read_bytes() for file in files[:3]] == faults
+        assert files[3].stat().st_size == 304678

@@ -30,6 +30,15 @@ inline std::vector<uint8_t> PageHeaders(uint32_t size, uint32_t offBits, uint16_
     return file;
 }
 
+// Moves the pixel block of a page file to `offBits`, the file ending where the pixels end; moved
+// in front of the colour table's end, the pixels overwrite it.
+inline void MovePixels(std::vector<uint8_t>& file, uint32_t offBits) {
+    const std::vector<uint8_t> pixels(file.begin() + Get<uint32_t>(file, 10), file.end());
+    file.resize(offBits);
+    file.insert(file.end(), pixels.begin(), pixels.end());
+    Put<uint32_t>(file, 10, offBits);
+}
+
 // Outline where this is true; pixel (x, y) counted from the top.
 inline bool IsOutline(int x, int y) {
     return (x * 7 + y * 3) % 5 == 0 || x == 0 || y == 0;
@@ -94,8 +103,34 @@ inline const BadPage kBadPages[] = {
      [](std::vector<uint8_t>& f) { Put<uint32_t>(f, 10, PAGE_HEADER_BYTES + 1); }},
     {"bfOffBits near 4 GB", true,
      [](std::vector<uint8_t>& f) { Put<uint32_t>(f, 10, 0xFFFFFFF0u); }},
+    {"one byte more than the pixels", false, [](std::vector<uint8_t>& f) { f.push_back(0); }},
     {"header only", false, [](std::vector<uint8_t>& f) { f.resize(PAGE_HEADER_BYTES); }},
     {"shorter than the headers", false, [](std::vector<uint8_t>& f) { f.resize(1000); }},
     {"ten bytes", false, [](std::vector<uint8_t>& f) { f.resize(10); }},
     {"empty", false, [](std::vector<uint8_t>& f) { f.clear(); }},
+    // Headers that contradict themselves or the file: drawn as stored, such a page would show
+    // something other than its pixels, and the first save would make that permanent.
+    {"biPlanes 0", false, [](std::vector<uint8_t>& f) { Put<uint16_t>(f, 26, 0); }},
+    {"pristine biPlanes 0", true, [](std::vector<uint8_t>& f) { Put<uint16_t>(f, 26, 0); }},
+    {"biPlanes 2", false, [](std::vector<uint8_t>& f) { Put<uint16_t>(f, 26, 2); }},
+    {"bfOffBits 0", false, [](std::vector<uint8_t>& f) { Put<uint32_t>(f, 10, 0); }},
+    {"pristine bfOffBits 0", true, [](std::vector<uint8_t>& f) { Put<uint32_t>(f, 10, 0); }},
+    {"pixels over the colour table's last entry", false,
+     [](std::vector<uint8_t>& f) { MovePixels(f, PAGE_HEADER_BYTES - 4); }},
+    {"pixels over the one-bit colour table", true,
+     [](std::vector<uint8_t>& f) { MovePixels(f, 14 + 40 + 4); }},
+    {"coloured page with biBitCount 1", false,
+     [](std::vector<uint8_t>& f) { Put<uint16_t>(f, 28, 1); }},
+    {"coloured page with biBitCount 1 and biSizeImage 0", false,
+     [](std::vector<uint8_t>& f) { Put<uint16_t>(f, 28, 1), Put<uint32_t>(f, 34, 0); }},
+    {"pristine page with biBitCount 8", true,
+     [](std::vector<uint8_t>& f) { Put<uint16_t>(f, 28, 8); }},
+    {"biSizeImage of a pristine page", false,
+     [](std::vector<uint8_t>& f) { Put<uint32_t>(f, 34, 84 * PAGE_HEIGHT); }},
+    {"pristine biSizeImage of a coloured page", true,
+     [](std::vector<uint8_t>& f) { Put<uint32_t>(f, 34, PAGE_PIXEL_BYTES); }},
+    {"biClrUsed 257", false, [](std::vector<uint8_t>& f) { Put<uint32_t>(f, 46, 257); }},
+    {"biClrUsed 224: colours the pixels use are missing", false,
+     [](std::vector<uint8_t>& f) { Put<uint32_t>(f, 46, 224); }},
+    {"pristine biClrUsed 3", true, [](std::vector<uint8_t>& f) { Put<uint32_t>(f, 46, 3); }},
 };

@@ -13,6 +13,7 @@ namespace {
 class MEMORY_SOURCE : public PAGE_SOURCE {
   public:
     explicit MEMORY_SOURCE(std::vector<uint8_t> bytes) : bytes(std::move(bytes)) {}
+    uint64_t Size() override { return bytes.size(); }
     int ReadAt(uint64_t offset, void* buffer, uint32_t n) override {
         if (offset > bytes.size() || n > bytes.size() - offset) return 0;
         std::memcpy(buffer, bytes.data() + offset, n);
@@ -148,6 +149,50 @@ TEST_F(PageFileTest, OnlyAColouredPageIsWrittenAndItsOffsetsDescribeTheFileWritt
     MEMORY_SOURCE reread(saved.bytes);
     ASSERT_EQ(LoadPageFrom(reread), 1);
     EXPECT_EQ(lpDib[0], 1);
+}
+
+// Fields that say nothing the page can be drawn wrong by: the file size, a size of the pixel data
+// or a number of colours left to their default, a gap before the pixels. Such a page loads, and
+// its first save writes the form the program always writes.
+TEST_F(PageFileTest, ToleratedHeadersLoadAndSaveInTheFormTheProgramWrites) {
+    struct Case {
+        const char* what;
+        bool pristine;
+        void (*vary)(std::vector<uint8_t>&);
+    } cases[] = {
+        {"pristine, biSizeImage and biClrUsed 0", true,
+         [](std::vector<uint8_t>& f) { Put<uint32_t>(f, 34, 0), Put<uint32_t>(f, 46, 0); }},
+        {"pristine, bfSize 0", true, [](std::vector<uint8_t>& f) { Put<uint32_t>(f, 2, 0); }},
+        {"pristine, pixels behind a gap", true,
+         [](std::vector<uint8_t>& f) { MovePixels(f, 200); }},
+        {"coloured, biSizeImage 0 and biClrUsed 256", false,
+         [](std::vector<uint8_t>& f) { Put<uint32_t>(f, 34, 0), Put<uint32_t>(f, 46, 256); }},
+        {"coloured, bfSize one too many", false,
+         [](std::vector<uint8_t>& f) { Put<uint32_t>(f, 2, PAGE_FILE_BYTES + 1); }},
+    };
+    for (const Case& c : cases) {
+        MEMORY_SOURCE unvaried(c.pristine ? PristinePage() : ColouredPage());
+        ASSERT_EQ(LoadPageFrom(unvaried), 1) << c.what;
+        const std::vector<uint8_t> pixelsRead(lpDib, lpDib + PAGE_PIXEL_BYTES);
+        std::memset(lpDib, 0, PAGE_PIXEL_BYTES);
+        std::vector<uint8_t> file = unvaried.bytes;
+        c.vary(file);
+        MEMORY_SOURCE source(file);
+        ASSERT_EQ(LoadPageFrom(source), 1) << c.what;
+        EXPECT_EQ(std::memcmp(lpDib, pixelsRead.data(), PAGE_PIXEL_BYTES), 0) << c.what;
+
+        MEMORY_SINK saved;
+        ASSERT_EQ(WritePageFile(saved, bmfPage, bmiPage, lpDib), 1) << c.what;
+        ASSERT_EQ(saved.bytes.size(), PAGE_FILE_BYTES) << c.what;
+        EXPECT_EQ(Get<uint32_t>(saved.bytes, 2), PAGE_FILE_BYTES) << c.what;
+        EXPECT_EQ(Get<uint32_t>(saved.bytes, 10), PAGE_HEADER_BYTES) << c.what;
+        EXPECT_EQ(Get<uint16_t>(saved.bytes, 28), 8) << c.what;
+        EXPECT_EQ(Get<uint32_t>(saved.bytes, 34), PAGE_PIXEL_BYTES) << c.what;
+        EXPECT_EQ(Get<uint32_t>(saved.bytes, 46), 0u) << c.what;
+        MEMORY_SOURCE reread(saved.bytes);
+        ASSERT_EQ(LoadPageFrom(reread), 1) << c.what;
+        EXPECT_EQ(std::memcmp(lpDib, pixelsRead.data(), PAGE_PIXEL_BYTES), 0) << c.what;
+    }
 }
 
 TEST_F(PageFileTest, EveryPageOfTheBookLoadsWithOutlinesAndPaperOnly) {

@@ -12,6 +12,12 @@ namespace {
 class FILE_PAGE_SOURCE : public PAGE_SOURCE {
   public:
     explicit FILE_PAGE_SOURCE(std::ifstream& file) : file(file) {}
+    uint64_t Size() override {
+        file.clear();
+        file.seekg(0, std::ios::end);
+        const std::streamoff size = file.tellg();
+        return size > 0 ? uint64_t(size) : 0;
+    }
     int ReadAt(uint64_t offset, void* buffer, uint32_t bytes) override {
         file.clear();
         file.seekg(std::streamoff(offset));
