@@ -18,15 +18,12 @@
 
 namespace {
 
-// Set once Quit has saved the page, so that the close that follows does not save it again.
-int bPageSavedForQuit = 0;
-
-// A close that does not come from Quit (the window's close box, Alt+F4, the session ending) keeps
-// the child's colouring all the same, once the colouring screen has a page.
+// Every way out (Quit, the window's close box, Alt+F4, the session ending) saves the page as it is
+// at that moment, once the colouring screen has one. Nothing remembers an earlier save: the
+// session may go on after its end was announced, and the child may colour on.
 void SavePageOnClose() {
-    if (bPageSavedForQuit || nScreenState != SCREEN_COLOURING || !lpDib) return;
+    if (nScreenState != SCREEN_COLOURING || !lpDib) return;
     SavePage(PageFileNames[nCurrentPage]);
-    bPageSavedForQuit = 1;
 }
 
 // A close asked for while a fill, a wipe or a print job runs waits for it to end: closing at once
@@ -97,7 +94,6 @@ LRESULT OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     case IDC_QUIT:
         MidiManager.CloseMusic();
         SavePage(PageFileNames[nCurrentPage]);
-        bPageSavedForQuit = 1;
         PostMessageA(hwnd, WM_CLOSE, 0, 0);
         return 0;
     case IDC_PRINT:

@@ -9,7 +9,8 @@ from harness import Game
 from picture_files import PAGE_H, PAGE_LEFT, PAGE_TOP, PAGE_W, page_indices
 
 LEFT, TOP = PAGE_LEFT, PAGE_TOP
-IDC_CLEAR, IDC_PAGEUP, IDC_PAGEDOWN = 1003, 1005, 1006
+IDC_CLEAR, IDC_PAGEUP, IDC_PAGEDOWN, IDC_SWATCH0 = 1003, 1005, 1006, 2008
+WM_ENDSESSION = 0x0016
 FIRST_PAGE = "ALLOSAUR.PG2"
 
 
@@ -160,6 +161,35 @@ def test_a_filled_region_keeps_its_colour_through_a_page_turn_and_back():
         game.click(*button(game, IDC_PAGEUP))
         _, back = settled(game, "back")
         assert back == filled
+
+
+def test_after_an_end_session_that_did_not_end_the_program_every_way_out_still_saves():
+    with Game() as game:
+        page = game.folder / FIRST_PAGE
+        rows = page_indices(page.read_bytes())
+        first, second = (inner_point(region) for region in regions(rows)[:2])
+
+        def stored(x, y):
+            data = page.read_bytes()
+            return page_indices(data)[y][x] if len(data) == 304678 else None
+
+        game.start_colouring()
+        main = game.main_window().hwnd
+        game.post(main, WM_ENDSESSION, 1)
+        game.wait_for(lambda: stored(*first) == 225, what="the end-session save")
+
+        game.click(LEFT + first[0], TOP + first[1])
+        settled(game)
+        game.post(main, WM_ENDSESSION, 1)
+        game.wait_for(lambda: stored(*first) not in (None, 225), what="a second end-session save")
+
+        game.click(*button(game, IDC_SWATCH0 + 5))
+        game.click(LEFT + second[0], TOP + second[1])
+        settled(game, "closing")
+        game.key("alt+F4")
+        assert game.through_ending_screen() == 0
+        assert stored(*second) not in (None, 225, stored(*first))
+        assert stored(*first) not in (None, 225)
 
 
 def test_a_fill_plays_its_sound():
