@@ -73,8 +73,8 @@ $(FUZZ)/CMakeCache.txt:
 	  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link
 
 fuzz: setup $(FUZZ)/CMakeCache.txt
-	cmake --build $(FUZZ) -j $(JOBS) --target fuzz-midi
-	tools/run-fuzz $(FUZZ) $(wildcard $(HOST)/assets/tinto2.mid)
+	cmake --build $(FUZZ) -j $(JOBS) --target fuzz-midi fuzz-page
+	tools/run-fuzz $(FUZZ) $(wildcard $(HOST)/assets)
 
 bench: build
 	tools/run-bench $(HOST) $(WIN)

@@ -1,3 +1,4 @@
+#include "pages/PageMemory.h"
 #include "pages/PageStore.h"
 #include "page_file_cases.h"
 
@@ -9,28 +10,6 @@
 #include <vector>
 
 namespace {
-
-class MEMORY_SOURCE : public PAGE_SOURCE {
-  public:
-    explicit MEMORY_SOURCE(std::vector<uint8_t> bytes) : bytes(std::move(bytes)) {}
-    uint64_t Size() override { return bytes.size(); }
-    int ReadAt(uint64_t offset, void* buffer, uint32_t n) override {
-        if (offset > bytes.size() || n > bytes.size() - offset) return 0;
-        std::memcpy(buffer, bytes.data() + offset, n);
-        return 1;
-    }
-    std::vector<uint8_t> bytes;
-};
-
-class MEMORY_SINK : public PAGE_SINK {
-  public:
-    int Write(const void* data, uint32_t n) override {
-        const uint8_t* p = static_cast<const uint8_t*>(data);
-        bytes.insert(bytes.end(), p, p + n);
-        return 1;
-    }
-    std::vector<uint8_t> bytes;
-};
 
 class PageFileTest : public ::testing::Test {
   protected:
@@ -49,7 +28,7 @@ class PageFileTest : public ::testing::Test {
 };
 
 TEST_F(PageFileTest, PristinePageLoadsAsColouredPageAndSavesToLoadBackTheSame) {
-    MEMORY_SOURCE pristine(PristinePage());
+    PAGE_MEMORY_SOURCE pristine(PristinePage());
     ASSERT_EQ(LoadPageFrom(pristine), 1);
 
     EXPECT_EQ(+bmfPage.bfType, PAGE_FILE_TYPE);
@@ -82,7 +61,7 @@ TEST_F(PageFileTest, PristinePageLoadsAsColouredPageAndSavesToLoadBackTheSame) {
                      (IsOutline(x, y) ? COLOR_OUTLINE : COLOR_PAPER);
     EXPECT_EQ(wrong, 0);
 
-    MEMORY_SINK saved;
+    PAGE_MEMORY_SINK saved;
     ASSERT_EQ(WritePageFile(saved, bmfPage, bmiPage, lpDib), 1);
     ASSERT_EQ(saved.bytes.size(), 304678u);
     const PAGE_FILE_HEADER bmfLoaded = bmfPage;
@@ -90,7 +69,7 @@ TEST_F(PageFileTest, PristinePageLoadsAsColouredPageAndSavesToLoadBackTheSame) {
     const std::vector<uint8_t> pixelsLoaded(lpDib, lpDib + PAGE_PIXEL_BYTES);
 
     SetUp();
-    MEMORY_SOURCE reread(saved.bytes);
+    PAGE_MEMORY_SOURCE reread(saved.bytes);
     ASSERT_EQ(LoadPageFrom(reread), 1);
     EXPECT_EQ(std::memcmp(&bmfPage, &bmfLoaded, sizeof bmfPage), 0);
     EXPECT_EQ(std::memcmp(&bmiPage, &bmiLoaded, sizeof bmiPage), 0);
@@ -99,19 +78,19 @@ TEST_F(PageFileTest, PristinePageLoadsAsColouredPageAndSavesToLoadBackTheSame) {
 
 TEST_F(PageFileTest, ColouredPageKeepsItsOwnHeaderAndColourTable) {
     const std::vector<uint8_t> file = ColouredPage();
-    MEMORY_SOURCE source(file);
+    PAGE_MEMORY_SOURCE source(file);
     ASSERT_EQ(LoadPageFrom(source), 1);
     EXPECT_EQ(std::memcmp(&bmfPage, file.data(), 14), 0);
     EXPECT_EQ(std::memcmp(&bmiPage, file.data() + 14, 1064), 0);
     EXPECT_EQ(std::memcmp(lpDib, file.data() + PAGE_HEADER_BYTES, PAGE_PIXEL_BYTES), 0);
 
-    MEMORY_SINK saved;
+    PAGE_MEMORY_SINK saved;
     ASSERT_EQ(WritePageFile(saved, bmfPage, bmiPage, lpDib), 1);
     EXPECT_EQ(saved.bytes, file);
 }
 
 TEST_F(PageFileTest, FileTheStoreCannotHoldIsRefusedAndTheStoreKeepsItsPage) {
-    MEMORY_SOURCE held(PristinePage());
+    PAGE_MEMORY_SOURCE held(PristinePage());
     ASSERT_EQ(LoadPageFrom(held), 1);
     lpDib[1234] = 77; // a stroke of colour the child made
     const PAGE_FILE_HEADER bmfHeld = bmfPage;
@@ -121,7 +100,7 @@ TEST_F(PageFileTest, FileTheStoreCannotHoldIsRefusedAndTheStoreKeepsItsPage) {
     for (const BadPage& c : kBadPages) {
         std::vector<uint8_t> file = c.pristine ? PristinePage() : ColouredPage();
         c.damage(file);
-        MEMORY_SOURCE source(file);
+        PAGE_MEMORY_SOURCE source(file);
         EXPECT_EQ(LoadPageFrom(source), 0) << c.what;
         EXPECT_EQ(std::memcmp(&bmfPage, &bmfHeld, sizeof bmfPage), 0) << c.what;
         EXPECT_EQ(std::memcmp(&bmiPage, &bmiHeld, sizeof bmiPage), 0) << c.what;
@@ -130,7 +109,7 @@ TEST_F(PageFileTest, FileTheStoreCannotHoldIsRefusedAndTheStoreKeepsItsPage) {
 }
 
 TEST_F(PageFileTest, OnlyAColouredPageIsWrittenAndItsOffsetsDescribeTheFileWritten) {
-    MEMORY_SINK nothing;
+    PAGE_MEMORY_SINK nothing;
     EXPECT_EQ(WritePageFile(nothing, bmfPage, bmiPage, lpDib), 0) << "no page loaded yet";
     EXPECT_TRUE(nothing.bytes.empty());
 
@@ -139,14 +118,14 @@ TEST_F(PageFileTest, OnlyAColouredPageIsWrittenAndItsOffsetsDescribeTheFileWritt
     file.insert(file.begin() + PAGE_HEADER_BYTES, 100, 0);
     Put<uint32_t>(file, 10, PAGE_HEADER_BYTES + 100);
     Put<uint32_t>(file, 2, static_cast<uint32_t>(file.size()));
-    MEMORY_SOURCE gap(file);
+    PAGE_MEMORY_SOURCE gap(file);
     ASSERT_EQ(LoadPageFrom(gap), 1);
-    MEMORY_SINK saved;
+    PAGE_MEMORY_SINK saved;
     ASSERT_EQ(WritePageFile(saved, bmfPage, bmiPage, lpDib), 1);
     ASSERT_EQ(saved.bytes.size(), PAGE_FILE_BYTES);
     EXPECT_EQ(Get<uint32_t>(saved.bytes, 2), PAGE_FILE_BYTES);
     EXPECT_EQ(Get<uint32_t>(saved.bytes, 10), PAGE_HEADER_BYTES);
-    MEMORY_SOURCE reread(saved.bytes);
+    PAGE_MEMORY_SOURCE reread(saved.bytes);
     ASSERT_EQ(LoadPageFrom(reread), 1);
     EXPECT_EQ(lpDib[0], 1);
 }
@@ -171,17 +150,17 @@ TEST_F(PageFileTest, ToleratedHeadersLoadAndSaveInTheFormTheProgramWrites) {
          [](std::vector<uint8_t>& f) { Put<uint32_t>(f, 2, PAGE_FILE_BYTES + 1); }},
     };
     for (const Case& c : cases) {
-        MEMORY_SOURCE unvaried(c.pristine ? PristinePage() : ColouredPage());
+        PAGE_MEMORY_SOURCE unvaried(c.pristine ? PristinePage() : ColouredPage());
         ASSERT_EQ(LoadPageFrom(unvaried), 1) << c.what;
         const std::vector<uint8_t> pixelsRead(lpDib, lpDib + PAGE_PIXEL_BYTES);
         std::memset(lpDib, 0, PAGE_PIXEL_BYTES);
         std::vector<uint8_t> file = unvaried.bytes;
         c.vary(file);
-        MEMORY_SOURCE source(file);
+        PAGE_MEMORY_SOURCE source(file);
         ASSERT_EQ(LoadPageFrom(source), 1) << c.what;
         EXPECT_EQ(std::memcmp(lpDib, pixelsRead.data(), PAGE_PIXEL_BYTES), 0) << c.what;
 
-        MEMORY_SINK saved;
+        PAGE_MEMORY_SINK saved;
         ASSERT_EQ(WritePageFile(saved, bmfPage, bmiPage, lpDib), 1) << c.what;
         ASSERT_EQ(saved.bytes.size(), PAGE_FILE_BYTES) << c.what;
         EXPECT_EQ(Get<uint32_t>(saved.bytes, 2), PAGE_FILE_BYTES) << c.what;
@@ -189,7 +168,7 @@ TEST_F(PageFileTest, ToleratedHeadersLoadAndSaveInTheFormTheProgramWrites) {
         EXPECT_EQ(Get<uint16_t>(saved.bytes, 28), 8) << c.what;
         EXPECT_EQ(Get<uint32_t>(saved.bytes, 34), PAGE_PIXEL_BYTES) << c.what;
         EXPECT_EQ(Get<uint32_t>(saved.bytes, 46), 0u) << c.what;
-        MEMORY_SOURCE reread(saved.bytes);
+        PAGE_MEMORY_SOURCE reread(saved.bytes);
         ASSERT_EQ(LoadPageFrom(reread), 1) << c.what;
         EXPECT_EQ(std::memcmp(lpDib, pixelsRead.data(), PAGE_PIXEL_BYTES), 0) << c.what;
     }
@@ -204,7 +183,7 @@ TEST_F(PageFileTest, EveryPageOfTheBookLoadsWithOutlinesAndPaperOnly) {
         std::vector<uint8_t> bytes(400000);
         bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
         std::fclose(f);
-        MEMORY_SOURCE source(bytes);
+        PAGE_MEMORY_SOURCE source(bytes);
         ASSERT_EQ(LoadPageFrom(source), 1) << name;
         size_t outline = 0, paper = 0, other = 0;
         for (uint32_t i = 0; i < PAGE_PIXEL_BYTES; ++i)
