@@ -26,6 +26,10 @@ void SavePageOnClose() {
     SavePage(PageFileNames[nCurrentPage]);
 }
 
+// Set by Quit, which has saved the page just before posting its close, and used up by that close,
+// so that the page is not written twice in a row.
+int bClosingAfterQuit = 0;
+
 // A close asked for while a fill, a wipe or a print job runs waits for it to end: closing at once
 // would free the page buffers that the job, further down this stack, still works on. The window
 // timer then brings the close back.
@@ -36,7 +40,8 @@ LRESULT OnClose(HWND hwnd) {
         bCloseDeferred = 1;
         return 0;
     }
-    SavePageOnClose();
+    if (!bClosingAfterQuit) SavePageOnClose();
+    bClosingAfterQuit = 0;
     RunDialog(hwnd, DLG_ENDING, EndingDlgProc, 0);
     DestroyWindow(hwnd);
     return 0;
@@ -94,6 +99,7 @@ LRESULT OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     case IDC_QUIT:
         MidiManager.CloseMusic();
         SavePage(PageFileNames[nCurrentPage]);
+        bClosingAfterQuit = 1;
         PostMessageA(hwnd, WM_CLOSE, 0, 0);
         return 0;
     case IDC_PRINT:

@@ -19,6 +19,7 @@
 #include "PageFiles.h"
 #include "PageTool.h"
 #include "Svg.h"
+#include "temp_folder.h"
 #endif
 
 namespace {
@@ -102,8 +103,7 @@ TEST(AssetPages, RegionsAreClosedAndFillable) {
 // The page tool on the book's own drawings, rendered half as large again as a page: its pages keep
 // about the regions of ours, and every pair of marked points apart.
 TEST(AssetPages, MadeAgainByThePageToolTheyKeepTheirRegions) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / "pigmentia-asset-pages-made";
+    const std::filesystem::path folder = UniqueTempFolder("pigmentia-asset-pages-made");
     std::filesystem::create_directories(folder);
     for (const PageArt& page : kPages) {
         Canvas canvas(PAGE_WIDTH * 3 / 2, PAGE_HEIGHT * 3 / 2);

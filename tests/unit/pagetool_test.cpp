@@ -17,6 +17,7 @@
 #include "PageTool.h"
 #include "page_file_cases.h"
 #include "pages/PageMessages.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -112,8 +113,7 @@ class PagetoolTest : public ::testing::Test {
   protected:
     void SetUp() override {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = fs::temp_directory_path() / (std::string("pigmentia-pagetool-") + test->name());
-        fs::remove_all(folder);
+        folder = UniqueTempFolder(std::string("pigmentia-pagetool-") + test->name());
         fs::create_directories(folder);
     }
     void TearDown() override { fs::remove_all(folder); }
