@@ -51,39 +51,43 @@ class WINDOW_DC {
     HDC hdc;
 };
 
-// A bitmap this routine loaded or created.
-class GDI_BITMAP {
+// A handle this routine created, given back by Release (DeleteObject or DeleteDC) on leaving.
+template <class HANDLE_TYPE, BOOL(WINAPI* Release)(HANDLE_TYPE)> class OWNED_HANDLE {
   public:
-    explicit GDI_BITMAP(HBITMAP hbm) : hbm(hbm) {}
-    ~GDI_BITMAP() {
-        if (hbm) DeleteObject(hbm);
+    explicit OWNED_HANDLE(HANDLE_TYPE h) : h(h) {}
+    ~OWNED_HANDLE() {
+        if (h) Release(h);
     }
-    GDI_BITMAP(const GDI_BITMAP&) = delete;
-    GDI_BITMAP& operator=(const GDI_BITMAP&) = delete;
+    OWNED_HANDLE(const OWNED_HANDLE&) = delete;
+    OWNED_HANDLE& operator=(const OWNED_HANDLE&) = delete;
 
-    operator HBITMAP() const { return hbm; }
-    SIZE Size() const {
-        BITMAP bm = {};
-        if (hbm) GetObjectA(hbm, sizeof bm, &bm);
-        return SIZE{bm.bmWidth, bm.bmHeight};
-    }
+    operator HANDLE_TYPE() const { return h; }
 
   private:
-    HBITMAP hbm;
+    HANDLE_TYPE h;
 };
 
+inline BOOL WINAPI DeleteGdiBrush(HBRUSH hbr) {
+    return DeleteObject(hbr);
+}
+inline BOOL WINAPI DeleteGdiBitmap(HBITMAP hbm) {
+    return DeleteObject(hbm);
+}
+
 // A brush this routine created.
-class GDI_BRUSH {
+using GDI_BRUSH = OWNED_HANDLE<HBRUSH, DeleteGdiBrush>;
+
+// A device context this routine created (a printer's), deleted on leaving.
+using CREATED_DC = OWNED_HANDLE<HDC, DeleteDC>;
+
+// A bitmap this routine loaded or created.
+class GDI_BITMAP : public OWNED_HANDLE<HBITMAP, DeleteGdiBitmap> {
   public:
-    explicit GDI_BRUSH(HBRUSH hbr) : hbr(hbr) {}
-    ~GDI_BRUSH() {
-        if (hbr) DeleteObject(hbr);
+    using OWNED_HANDLE::OWNED_HANDLE;
+
+    SIZE Size() const {
+        BITMAP bm = {};
+        if (*this) GetObjectA(*this, sizeof bm, &bm);
+        return SIZE{bm.bmWidth, bm.bmHeight};
     }
-    GDI_BRUSH(const GDI_BRUSH&) = delete;
-    GDI_BRUSH& operator=(const GDI_BRUSH&) = delete;
-
-    operator HBRUSH() const { return hbr; }
-
-  private:
-    HBRUSH hbr;
 };

@@ -1,6 +1,7 @@
 #include "print/PrintJob_win.h"
 
 #include "base/App_win.h"
+#include "base/GdiOwners_win.h"
 #include "base/LongOperation_win.h"
 #include "base/Services_win.h"
 #include "print/PrintGeometry.h"
@@ -19,22 +20,6 @@ DOCINFOA DocInfo = {sizeof(DOCINFOA), "Pigmentia: Printing", nullptr, nullptr, 0
 
 // Fixed, as every assertion line is (see ReportAssertion).
 constexpr unsigned ASSERT_LINE_PAGE_SIZE = 49;
-
-// The printer's device context, deleted when the job is over.
-class PRINTER_DC {
-  public:
-    explicit PRINTER_DC(HDC hdc) : hdc(hdc) {}
-    ~PRINTER_DC() {
-        if (hdc) DeleteDC(hdc);
-    }
-    PRINTER_DC(const PRINTER_DC&) = delete;
-    PRINTER_DC& operator=(const PRINTER_DC&) = delete;
-
-    operator HDC() const { return hdc; }
-
-  private:
-    HDC hdc;
-};
 
 // Renders the page in the chosen layout and spools it while the window waits.
 void RunPrintJob(HDC hdcPrn) {
@@ -102,6 +87,6 @@ BOOL CALLBACK PrintAbortProc(HDC, int) {
 void PrintPage(HWND hWnd) {
     MODAL_SCOPE modal;
     LONG_OPERATION_FLAG busy; // nothing starts, and no close goes through, inside the print dialog
-    PRINTER_DC printer(ChoosePrinter(hWnd));
+    CREATED_DC printer(ChoosePrinter(hWnd));
     if (printer) RunPrintJob(printer);
 }
