@@ -7,7 +7,12 @@ Prints, each from RUNS runs in one go (these machines are noisy, so medians):
   same way, in pairs; the ratio is the median of the pairs' ratios;
 - the start command (Enter) to the finished colouring screen, and the screens seen on the way;
 - a page key to the new page, and whether and for how long its button showed pressed;
-- a click on the page to the first changed pixel.
+- a click on the page to the first changed pixel;
+- the processor time (user and system, from /proc) that a long fill costs and that the program
+  costs while it waits, against the minimal window with the program's 50 ms timer and, apart, with
+  the sequencer's 1 ms multimedia timer as well (what a playing song adds; there is no MIDI device
+  here, so the program itself runs no sequencer timer). Wine's server works for the program too
+  (every message call is a round trip), so its share is printed beside the program's.
 It is a benchmark, not a test: it checks nothing.
 """
 import os
@@ -25,7 +30,8 @@ from screen_states import half_drawn_changes  # noqa: E402
 RUNS = int(os.environ.get("SCREENS_BENCH_RUNS", "10"))
 MINIMAL = BUILD / "bench" / "screens" / "minimal_window.exe"
 DOWN_BUTTON = (480, 543)
-PAGE_POINT = (120, 90)  # paper near the first page's top-left corner
+PAGE_POINT = (120, 90)  # paper near the first page's top-left corner: its largest region, 97,027 px
+IDLE_SECONDS = 3
 SWATCHES = [(12 + 22, 84 + 51 * s + 22) for s in range(1, 9)]  # the middles of swatches 1..8
 
 
@@ -54,6 +60,7 @@ def start_up(game):
 
 def start_command(game):
     times, states, half = [], [], 0
+    watch = None
     for run in range(RUNS):
         watch = game.watch("--spawn", "--quiet", 500, command=("wine", "Pigmentia.exe"))
         time.sleep(0.3)
@@ -68,6 +75,7 @@ def start_command(game):
           f"(median of {RUNS}; {min(times):.0f} to {max(times):.0f}); screen states on the way "
           f"{statistics.median(states):.0f} (median; {min(states)} to {max(states)}); "
           f"runs with a half-drawn screen: {half}")
+    return watch.pid  # the last run's program, left on the colouring screen
 
 
 def page_key(game):
@@ -97,12 +105,81 @@ def page_click(game):
           f"(median of {RUNS}; {min(times):.0f} to {max(times):.0f})")
 
 
+def cpu_seconds(pid):
+    """The user and system time a process has used so far, in seconds."""
+    fields = Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def wineserver_pid(game):
+    """The Wine server of the game's own prefix (other people's Wine runs on this machine too)."""
+    wanted = f"WINEPREFIX={game.prefix}".encode()
+    for proc in Path("/proc").iterdir():
+        try:
+            if (proc.name.isdigit() and (proc / "comm").read_text().startswith("wineserver")
+                    and wanted in (proc / "environ").read_bytes().split(b"\0")):
+                return int(proc.name)
+        except OSError:  # a process that has ended meanwhile, or someone else's
+            continue
+    raise RuntimeError("the game's wineserver is not running")
+
+
+def idle_cost(pids, seconds=IDLE_SECONDS):
+    """Each process's share of one core while nothing is done to the program."""
+    before = [cpu_seconds(pid) for pid in pids]
+    time.sleep(seconds)
+    return [(cpu_seconds(pid) - b) / seconds for pid, b in zip(pids, before)]
+
+
+def shares(costs):
+    return ", ".join(f"{name} {100 * cost:.1f} %" for name, cost in costs)
+
+
+def fill_cost(game, pids, idle):
+    """Shares of a core over long fills: from the click to the fill's last change on the screen;
+    the quiet time screenwatch waits after it is counted at the idle rate and taken off."""
+    runs, seconds = [], []
+    for run in range(RUNS):
+        game.watch("--click", *SWATCHES[run % len(SWATCHES)], "--quiet", 300, "--timeout", 3000)
+        before, start = [cpu_seconds(pid) for pid in pids], time.monotonic()
+        watch = game.watch("--click", *PAGE_POINT, "--quiet", 300, "--timeout", 20000)
+        wall, fill = time.monotonic() - start, watch.last_ms() / 1000
+        runs.append([(cpu_seconds(pid) - b - rate * (wall - fill)) / fill
+                     for pid, b, rate in zip(pids, before, idle)])
+        seconds.append(fill)
+    return [statistics.median(r[i] for r in runs) for i in range(len(pids))], seconds
+
+
+def cpu_costs(game, pid):
+    # screenwatch started "wine Pigmentia.exe", which becomes the program by exec: the same pid.
+    if b"Pigmentia.exe" not in Path(f"/proc/{pid}/cmdline").read_bytes():
+        raise RuntimeError(f"process {pid} is not the program")
+    server = wineserver_pid(game)
+    idle = idle_cost([pid, server])
+    fill, seconds = fill_cost(game, [pid, server], idle)
+    print(f"processor, the colouring screen waiting: {shares(zip(('program', 'server'), idle))} "
+          f"of a core ({IDLE_SECONDS} s)")
+    print(f"processor, a fill of 97,027 pixels ({statistics.median(seconds):.2f} s, median of "
+          f"{RUNS}): {shares(zip(('program', 'server'), fill))} of a core")
+    os.kill(pid, signal.SIGKILL)
+    time.sleep(0.7)
+    for arguments, what in (("timer", "the 50 ms timer"),
+                            ("timer music", "the 50 ms timer and the 1 ms multimedia timer")):
+        watch = game.watch("--spawn", "--quiet", 500, command=("wine", MINIMAL.name, *arguments.split()))
+        cost = idle_cost([watch.pid, server])
+        print(f"processor, the minimal window with {what}: "
+              f"{shares(zip(('program', 'server'), cost))} of a core ({IDLE_SECONDS} s)")
+        os.kill(watch.pid, signal.SIGKILL)
+        time.sleep(0.7)
+
+
 def main():
     with Game() as game:
         start_up(game)
-        start_command(game)  # leaves the last run on the colouring screen
+        pid = start_command(game)  # leaves the last run on the colouring screen
         page_click(game)
         page_key(game)
+        cpu_costs(game, pid)
         reading = game.watch("--quiet", 200).ms_per_reading
         print(f"screenwatch: one reading of the screen every {reading:.2f} ms")
 
