@@ -150,22 +150,28 @@ def fill_cost(game, pids, idle):
     return [statistics.median(r[i] for r in runs) for i in range(len(pids))], seconds
 
 
-def cpu_costs(game, pid):
+def program_costs(game, pid):
+    """The program on the colouring screen of the first page, its song playing: there is no MIDI
+    device here, but the sequencer's timer runs all the same."""
     # screenwatch started "wine Pigmentia.exe", which becomes the program by exec: the same pid.
     if b"Pigmentia.exe" not in Path(f"/proc/{pid}/cmdline").read_bytes():
         raise RuntimeError(f"process {pid} is not the program")
     server = wineserver_pid(game)
     idle = idle_cost([pid, server])
     fill, seconds = fill_cost(game, [pid, server], idle)
-    print(f"processor, the colouring screen waiting: {shares(zip(('program', 'server'), idle))} "
-          f"of a core ({IDLE_SECONDS} s)")
-    print(f"processor, a fill of 97,027 pixels ({statistics.median(seconds):.2f} s, median of "
-          f"{RUNS}): {shares(zip(('program', 'server'), fill))} of a core")
-    os.kill(pid, signal.SIGKILL)
-    time.sleep(0.7)
+    print(f"processor, the colouring screen waiting, the song playing: "
+          f"{shares(zip(('program', 'server'), idle))} of a core ({IDLE_SECONDS} s)")
+    print(f"processor, a fill of the first page's largest region, 97,027 pixels "
+          f"({statistics.median(seconds):.2f} s, median of {RUNS}): "
+          f"{shares(zip(('program', 'server'), fill))} of a core")
+
+
+def minimal_costs(game):
+    server = wineserver_pid(game)
     for arguments, what in (("timer", "the 50 ms timer"),
                             ("timer music", "the 50 ms timer and the 1 ms multimedia timer")):
-        watch = game.watch("--spawn", "--quiet", 500, command=("wine", MINIMAL.name, *arguments.split()))
+        watch = game.watch("--spawn", "--quiet", 500,
+                           command=("wine", MINIMAL.name, *arguments.split()))
         cost = idle_cost([watch.pid, server])
         print(f"processor, the minimal window with {what}: "
               f"{shares(zip(('program', 'server'), cost))} of a core ({IDLE_SECONDS} s)")
@@ -178,8 +184,11 @@ def main():
         start_up(game)
         pid = start_command(game)  # leaves the last run on the colouring screen
         page_click(game)
+        program_costs(game, pid)
         page_key(game)
-        cpu_costs(game, pid)
+        os.kill(pid, signal.SIGKILL)
+        time.sleep(0.7)
+        minimal_costs(game)
         reading = game.watch("--quiet", 200).ms_per_reading
         print(f"screenwatch: one reading of the screen every {reading:.2f} ms")
 
