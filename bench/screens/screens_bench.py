@@ -9,9 +9,9 @@ Prints, each from RUNS runs in one go (these machines are noisy, so medians):
 - a page key to the new page, and whether and for how long its button showed pressed;
 - a click on the page to the first changed pixel;
 - the processor time (user and system, from /proc) that a long fill costs and that the program
-  costs while it waits, against the minimal window with the program's 50 ms timer and, apart, with
-  the sequencer's 1 ms multimedia timer as well (what a playing song adds; there is no MIDI device
-  here, so the program itself runs no sequencer timer). Wine's server works for the program too
+  costs while it waits with its song playing (there is no MIDI device here, but the sequencer's
+  1 ms multimedia timer runs all the same), against the minimal window with the program's 50 ms
+  timer and, apart, with the sequencer's timer as well. Wine's server works for the program too
   (every message call is a round trip), so its share is printed beside the program's.
 It is a benchmark, not a test: it checks nothing.
 """
