@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # start BUILD: makes the build tree's Wine prefix (once), starts an Xvfb and a persistent wineserver
-#              and writes their settings to BUILD/wine-env for tests/wine-run.sh.
+#              and writes their settings to BUILD/wine-env for tools/wine-run.sh.
 # stop BUILD:  stops both again.
 set -euo pipefail
 cmd=$1 build=$(cd "$2" && pwd)
