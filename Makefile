@@ -7,6 +7,8 @@ FUZZ   = $(BUILD)/fuzz
 GAME   = $(BUILD)/game
 DIST   = $(BUILD)/dist
 PREFIX ?= $(HOME)/.local
+# What the program needs beside it: the exe, the six pristine pages and the song.
+PROGRAM_FILES = $(WIN)/Pigmentia.exe $(HOST)/assets/pages/*.PG2 $(HOST)/assets/tinto2.mid
 
 .PHONY: all setup build run test dist install uninstall fuzz bench screenshot clean
 
@@ -26,7 +28,7 @@ build: setup $(HOST)/CMakeCache.txt $(WIN)/CMakeCache.txt
 	cmake --build $(HOST) -j $(JOBS)
 	cmake --build $(WIN) -j $(JOBS)
 	@mkdir -p $(GAME)
-	@cp -u $(WIN)/Pigmentia.exe $(HOST)/assets/pages/*.PG2 $(HOST)/assets/tinto2.mid $(GAME)/
+	@cp -u $(PROGRAM_FILES) $(GAME)/
 	@echo "staged $(GAME)"
 
 test: build
@@ -48,7 +50,6 @@ dist: build
 # folder with the colouring is the player's: uninstall leaves it.
 INSTALL_DIR = $(abspath $(PREFIX))
 ICON_SIZES = 16 32 48
-PROGRAM_FILES = $(WIN)/Pigmentia.exe $(HOST)/assets/pages/*.PG2 $(HOST)/assets/tinto2.mid
 define install-into
 install -Dm755 packaging/pigmentia $(1)/bin/pigmentia
 install -Dm755 tools/wine-prefix $(1)/lib/pigmentia/wine-prefix

@@ -54,3 +54,8 @@ void BusyWait(DWORD ms) {
         QueryPerformanceCounter(&now);
     } while (now.QuadPart - start.QuadPart < ticks);
 }
+
+void* LookUpSystemFunction(const char* library, const char* name) {
+    HMODULE hLibrary = LoadLibraryA(library);
+    return hLibrary ? reinterpret_cast<void*>(GetProcAddress(hLibrary, name)) : nullptr;
+}

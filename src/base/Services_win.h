@@ -15,3 +15,10 @@ int WriteLog(const char* format, ...);
 
 // Returns after at least ms milliseconds without handling any message.
 void BusyWait(DWORD ms);
+
+// A function of a system library looked up when it is first needed rather than imported, as
+// FUNCTION; null when the library or the function is not there.
+void* LookUpSystemFunction(const char* library, const char* name);
+template <class FUNCTION> FUNCTION LookUpSystemFunction(const char* library, const char* name) {
+    return reinterpret_cast<FUNCTION>(LookUpSystemFunction(library, name));
+}

@@ -11,7 +11,6 @@ constexpr int FRAME_WIDTH = 70;
 struct SCREEN_RECT {
     int left, top, right, bottom;
 
-    constexpr int Width() const { return right - left; }
     constexpr int Height() const { return bottom - top; }
     constexpr bool Contains(int x, int y) const {
         return x >= left && x < right && y >= top && y < bottom;

@@ -49,12 +49,7 @@ void RunPrintJob(HDC hdcPrn) {
 // shell's libraries along. Without it there is no dialog, which counts as cancelled.
 BOOL ShowPrintDialog(PRINTDLGA* pPrintDlg) {
     using PRINT_DLG = BOOL(WINAPI*)(PRINTDLGA*);
-    static const PRINT_DLG printDlg = [] {
-        HMODULE hCommonDialogs = LoadLibraryA("comdlg32.dll");
-        return hCommonDialogs ? reinterpret_cast<PRINT_DLG>(reinterpret_cast<void*>(
-                                    GetProcAddress(hCommonDialogs, "PrintDlgA")))
-                              : nullptr;
-    }();
+    static const auto printDlg = LookUpSystemFunction<PRINT_DLG>("comdlg32.dll", "PrintDlgA");
     return printDlg ? printDlg(pPrintDlg) : FALSE;
 }
 

@@ -12,10 +12,7 @@ LPDIRECTDRAW lpDirectDraw = nullptr;
 // still starts the program, which then runs in the current display mode.
 HRESULT CreateDirectDraw(LPDIRECTDRAW* ppDirectDraw) {
     using CREATE = HRESULT(WINAPI*)(GUID*, LPDIRECTDRAW*, IUnknown*);
-    HMODULE hDirectDraw = LoadLibraryA("ddraw.dll");
-    if (!hDirectDraw) return DDERR_GENERIC;
-    auto create = reinterpret_cast<CREATE>(
-        reinterpret_cast<void*>(GetProcAddress(hDirectDraw, "DirectDrawCreate")));
+    const auto create = LookUpSystemFunction<CREATE>("ddraw.dll", "DirectDrawCreate");
     return create ? create(nullptr, ppDirectDraw, nullptr) : DDERR_GENERIC;
 }
 } // namespace

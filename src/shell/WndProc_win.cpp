@@ -19,8 +19,9 @@
 namespace {
 
 // Every way out (Quit, the window's close box, Alt+F4, the session ending) saves the page as it is
-// at that moment, once the colouring screen has one. Nothing remembers an earlier save: the
-// session may go on after its end was announced, and the child may colour on.
+// at that moment, once the colouring screen has one. No earlier save counts, but for Quit's own
+// (see bClosingAfterQuit): the session may go on after its end was announced, and the child may
+// colour on.
 void SavePageOnClose() {
     if (nScreenState != SCREEN_COLOURING || !lpDib) return;
     SavePage(PageFileNames[nCurrentPage]);
@@ -55,6 +56,13 @@ LRESULT OnTimer(HWND hwnd) {
     return 0;
 }
 
+// The messages of pages that cannot be loaded run message loops, in which a paint of the colouring
+// screen would otherwise let a page key turn the page inside this search.
+int SearchFirstPage() {
+    LONG_OPERATION_FLAG search;
+    return LoadFirstPage();
+}
+
 void RunShortcut(const SHORTCUT& shortcut, HWND hwnd) {
     FlashButton(CommandButtons[shortcut.nSlot].hWnd, shortcut.nCommand, hwnd, shortcut.bExtraWait);
 }
@@ -73,14 +81,7 @@ LRESULT OnPaint(HWND hwnd) {
     if (nScreenState == SCREEN_LEAVING_INTRO) {
         nScreenState = SCREEN_COLOURING;
         PostMessageA(hWndMain, WM_MAKECONTROLS, 0, 0);
-        // The messages of pages that cannot be loaded run message loops, in which a paint of the
-        // colouring screen would otherwise let a page key turn the page inside this search.
-        int bLoaded;
-        {
-            LONG_OPERATION_FLAG search;
-            bLoaded = LoadFirstPage();
-        }
-        if (!bLoaded) {
+        if (!SearchFirstPage()) {
             OnDestroy(hWndMain);
             return 0;
         }
