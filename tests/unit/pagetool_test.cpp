@@ -18,6 +18,7 @@
 #include "page_file_cases.h"
 #include "pages/PageMessages.h"
 #include "temp_folder.h"
+#include "version.h"
 
 namespace {
 
@@ -369,6 +370,29 @@ TEST_F(PagetoolTest, ShowDrawsThePageInTheColoursOfTheScreenAndResetBringsBackTh
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.err, "pagetool: " PAGE_TEXT_NOT_A_PAGE "\n");
     EXPECT_EQ(ReadAll(File("again.PG2")), pristine);
+}
+
+TEST_F(PagetoolTest, HelpAndVersionAnswerOnStdoutAndAWrongCommandLineGetsTheUsageOnStderr) {
+    const std::string usage = "usage: pagetool make INPUT OUTPUT.PG2";
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--help"}, {"-h"}, {"make", "in.png", "--help"}}) {
+        const Outcome run = Pagetool(args);
+        EXPECT_EQ(run.status, 0) << args.back();
+        EXPECT_EQ(run.out.rfind(usage, 0), 0u) << run.out;
+        EXPECT_NE(run.out.find("pagetool(1)"), std::string::npos) << run.out;
+        EXPECT_EQ(run.err, "");
+    }
+    const Outcome version = Pagetool({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "pagetool (Pigmentia) " PIGMENTIA_VERSION_TEXT "\n");
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{}, {"paint"}, {"--gap"}, {"show", File("a.PG2")}}) {
+        const Outcome run = Pagetool(args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.rfind(usage, 0), 0u) << run.err;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 0);
 }
 
 } // namespace

@@ -1,12 +1,15 @@
 // midicheck FILE: tells a parent whether Pigmentia will play FILE as its song "tinto2.mid".
-// It loads the file with the program's own loader; a refused file gives the loader's message and
-// exit status 1. A song that loads gives one line per channel message the program would send,
-// "<period> <status> <data1> <data2>" in decimal, period being the index of the 1 ms timer period
-// it goes out in (the first period is 0), and exit status 0.
+// It loads the file with the program's own loader; a refused file gives the loader's message on
+// stderr and exit status 1. A song that loads gives one line per channel message the program would
+// send, "<period> <status> <data1> <data2>" in decimal, period being the index of the 1 ms timer
+// period it goes out in (the first period is 0), and exit status 0. A wrong command line gives the
+// usage on stderr and exit status 2.
 #include "music/MidiMessages.h"
 #include "music/SongRun.h"
+#include "version.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -20,20 +23,34 @@ class PRINTER final : public MIDI_PERIOD_SINK {
     }
 };
 
+constexpr char USAGE[] = "usage: midicheck FILE\n";
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: midicheck FILE\n");
+    if (argc == 2 && (!std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h"))) {
+        std::printf("%s\nChecks whether Pigmentia plays FILE as its song: one line per message it "
+                    "would send,\n\"<millisecond> <status> <data1> <data2>\", exit status 0; a "
+                    "song it refuses gives the\nreason on stderr and exit status 1; a wrong "
+                    "command line exit status 2.\nSee midicheck(1).\n",
+                    USAGE);
+        return 0;
+    }
+    if (argc == 2 && !std::strcmp(argv[1], "--version")) {
+        std::printf("midicheck (Pigmentia) " PIGMENTIA_VERSION_TEXT "\n");
+        return 0;
+    }
+    if (argc != 2 || (argv[1][0] == '-' && argv[1][1])) {
+        std::fputs(USAGE, stderr);
         return 2;
     }
     MIDI_FILE song{};
     if (const char* problem = LoadMidiFile(argv[1], &song)) {
-        std::printf("%s\n", problem);
+        std::fprintf(stderr, "%s\n", problem);
         return 1;
     }
     if (!SongHasLength(&song)) {
-        std::printf("The song lasts no time: the program does not play it.\n");
+        std::fputs("The song lasts no time: the program does not play it.\n", stderr);
         FreeMidiFile(&song);
         return 1;
     }

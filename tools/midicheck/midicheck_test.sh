@@ -1,20 +1,56 @@
 #!/usr/bin/env bash
-# midicheck_test.sh COMMAND... SONG: the generated song plays and ends; a missing file is refused
-# with the loader's own message and exit status 1.
+# midicheck_test.sh [--merged] COMMAND... SONG: the generated song plays and ends; a missing file
+# is refused with the loader's own message on stderr and exit status 1; --help and --version answer
+# on stdout with exit status 0, a wrong command line gets the usage on stderr and exit status 2.
+# --merged: COMMAND gives stderr on stdout (a Windows build run through tools/wine-run.sh).
 set -uo pipefail
+merged=false
+[ "$1" = --merged ] && { merged=true; shift; }
 song=${*: -1}
 cmd=("${@:1:$#-1}")
 fail() { echo "FAIL: $*"; exit 1; }
+errors=$(mktemp)
+trap 'rm -f "$errors"' EXIT
 
-out=$("${cmd[@]}" "$song" | tr -d '\r') || fail "the song is refused: $out"
+# run EXPECTED_STATUS ARGS...: sets $out and $err (both without CR), fails on another exit status.
+run() {
+  local want=$1 status
+  shift
+  out=$("${cmd[@]}" "$@" 2>"$errors" | tr -d '\r')
+  status=${PIPESTATUS[0]}
+  err=$(tr -d '\r' <"$errors")
+  [ "$status" -eq "$want" ] || fail "exit status $status for '$*' (stdout '$out', stderr '$err')"
+}
+# expect WHAT STDOUT STDERR: the two streams of the last run (merged: both on stdout).
+expect() {
+  if $merged; then
+    [ "$out" = "$2$3" ] || fail "$1: output '$out'"
+  else
+    [ "$out" = "$2" ] || fail "$1: stdout '$out'"
+    [ "$err" = "$3" ] || fail "$1: stderr '$err'"
+  fi
+}
+
+run 0 "$song"
 [ -n "$out" ] || fail "the song sends nothing"
 bad=$(grep -cvE '^[0-9]+ (12[89]|1[3-9][0-9]|2[0-3][0-9]) [0-9]{1,3} [0-9]{1,3}$' <<<"$out")
 [ "$bad" -eq 0 ] || fail "$bad lines are not '<period> <status> <data1> <data2>'"
 sort -n -c -s -k1,1 <<<"$out" || fail "periods go backwards"
 echo "song: $(wc -l <<<"$out") messages, last in period $(tail -n1 <<<"$out" | cut -d' ' -f1)"
 
-out=$("${cmd[@]}" "$song.missing" | tr -d '\r')
-status=$?
-[ "$status" -eq 1 ] || fail "exit status $status for a missing file"
-[ "$out" = "File cannot be loaded for reading." ] || fail "message '$out'"
+run 1 "$song.missing"
+expect "a missing file" "" "File cannot be loaded for reading."
+
+version=$(sed -n 's/^#define PIGMENTIA_VERSION_TEXT "\(.*\)"$/\1/p' \
+  "$(dirname "$0")/../../src/version.h")
+run 0 --version
+expect "--version" "midicheck (Pigmentia) $version" ""
+run 0 --help
+[ "$(head -n1 <<<"$out")" = "usage: midicheck FILE" ] || fail "--help: '$out'"
+$merged || [ -z "$err" ] || fail "--help: stderr '$err'"
+for args in "" "--verbose" "$song $song"; do
+  # shellcheck disable=SC2086
+  run 2 $args
+  expect "'$args'" "" "usage: midicheck FILE"
+done
 echo ok

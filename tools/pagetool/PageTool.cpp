@@ -8,6 +8,7 @@
 #include "OutlineWidth.h"
 #include "PageFiles.h"
 #include "PagePicture.h"
+#include "version.h"
 
 namespace {
 
@@ -19,6 +20,19 @@ constexpr char USAGE[] = "usage: pagetool make INPUT OUTPUT.PG2 [--gap N] [--min
                          "       pagetool show PAGE.PG2 OUTPUT.png [--scale N]\n"
                          "       pagetool check PAGE.PG2 [--at X,Y]...\n"
                          "       pagetool reset PAGE.PG2 PRISTINE.PG2\n";
+#ifdef PAGETOOL_SVG
+#define PAGETOOL_INPUTS "PNG, JPEG, BMP, GIF or SVG"
+#else
+#define PAGETOOL_INPUTS "PNG, JPEG, BMP or GIF"
+#endif
+constexpr char HELP[] =
+    "\nTurns a picture into a page of Pigmentia's book and a page back into a picture.\n"
+    "  make   a page from a " PAGETOOL_INPUTS " picture\n"
+    "  show   the page as the child coloured it, as a PNG picture\n"
+    "  check  whether Pigmentia loads the page, and its regions\n"
+    "  reset  the page back to its drawing (or to another page's)\n"
+    "Exit status: 0 done, 1 refused (nothing written), 2 a wrong command line.\n"
+    "See pagetool(1) for the options.\n";
 
 struct CommandLine {
     std::vector<std::string> files;
@@ -175,6 +189,11 @@ int Reset(const CommandLine& line, std::ostream& out, std::ostream& err) {
 } // namespace
 
 int RunPageTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    for (const std::string& arg : args) {
+        if (arg == "--help" || arg == "-h") return out << USAGE << HELP, 0;
+        if (arg == "--version")
+            return out << "pagetool (Pigmentia) " PIGMENTIA_VERSION_TEXT "\n", 0;
+    }
     CommandLine line;
     if (args.empty() || !Parse(args, line)) return err << USAGE, 2;
     const std::string& command = args[0];

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
-// args without the program name. Returns the exit status: 0 done, 1 refused (one line on err,
-// nothing written), 2 a command line that names no command of the tool.
+// args without the program name. Returns the exit status: 0 done (--help and --version too, on
+// out), 1 refused (one line on err, nothing written), 2 a command line that names no command of the
+// tool (the usage on err).
 int RunPageTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
