@@ -36,10 +36,13 @@ INT_PTR RunDialog(HWND hWndParent, int index, DLGPROC dlgProc, LPARAM lParam) {
 }
 
 void CenterDialog(HWND hDlg, int index, int dy) {
-    RECT rc;
+    // Over the middle of the book, wherever the book sits on the screen.
+    RECT rc, book;
     GetWindowRect(hDlg, &rc);
+    if (!GetWindowRect(hWndMain, &book)) book = {0, 0, SCREEN_WIDTH, SCREEN_HEIGHT};
     const int w = rc.right - rc.left, h = rc.bottom - rc.top;
-    MoveWindow(hDlg, (SCREEN_WIDTH - w) / 2, (SCREEN_HEIGHT - h) / 2 + dy, w, h, FALSE);
+    MoveWindow(hDlg, book.left + (SCREEN_WIDTH - w) / 2, book.top + (SCREEN_HEIGHT - h) / 2 + dy, w,
+               h, FALSE);
     if (index < 0) return;
     const WPARAM font = reinterpret_cast<WPARAM>(fontsArialBold.Font(FONT_10PT));
     for (const CONTROL_DEF* c = ControlDefLists[index]; c->windowClass; ++c)

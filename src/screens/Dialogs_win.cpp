@@ -3,6 +3,7 @@
 // buttons draw over the picture without a background.
 #include "base/App_win.h"
 #include "base/BitmapDraw_win.h"
+#include "pages/ScreenLayout.h"
 #include "screens/Dialogs_win.h"
 #include "screens/Fonts_win.h"
 
@@ -187,6 +188,10 @@ INT_PTR CALLBACK PrintOptionsDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPA
 INT_PTR CALLBACK EndingDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_INITDIALOG:
+        // The picture covers the book whole. The dialog's size, converted from table units at
+        // base units that do not divide it evenly, can come out a pixel short and show the frame.
+        SetWindowPos(hDlg, nullptr, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         CenterDialog(hDlg, DLG_ENDING, 0);
         return TRUE;
     case WM_ERASEBKGND:

@@ -13,7 +13,7 @@ HGLOBAL BuildDialogTemplate(int index);
 // "Insufficient memory." box has then been shown).
 INT_PTR RunDialog(HWND hWndParent, int index, DLGPROC dlgProc, LPARAM lParam);
 
-// Centres the dialog on the 800x600 screen, dy lower; with index 0 or more also gives every
+// Centres the dialog on the 800x600 book, dy lower; with index 0 or more also gives every
 // control of that dialog's list the bold 10-point font.
 void CenterDialog(HWND hDlg, int index, int dy);
 

@@ -6,6 +6,7 @@
 #include "pages/ScreenLayout.h"
 #include "resources/resource.h"
 #include "screens/Dialogs_win.h"
+#include "shell/Backdrop_win.h"
 #include "shell/DisplayMode.h"
 #include "shell/InstanceGuard_win.h"
 #include "shell/MainWindow_win.h"
@@ -31,6 +32,7 @@ int CreateMainWindow(HINSTANCE hInstance, int nCmdShow) {
     hWndShared = hWndMain = hwnd;
 
     InitDirectDraw(); // without it the program runs on in the current display mode
+    PlaceBookOnScreen(hInstance);
 
     GmemSetFailHandler(OutOfMemoryRetry);
     if (!AllocPageBuffers()) return 0;
@@ -84,6 +86,7 @@ LRESULT OnDestroy(HWND hwnd) {
     GmemFree(lpDibPrint);
     lpDibPrint = nullptr;
     ReleaseDirectDraw();
+    RemoveBackdrop();
     PostQuitMessage(0);
     return 0;
 }

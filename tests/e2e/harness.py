@@ -2,7 +2,8 @@
 
 Each Game gets a fresh temporary game folder (the exe, the six pristine pages and the song), its
 own Wine prefix (hard links into the build tree's prefix, with private registry files), its own
-Xvfb at 800x600x24 and its own wineserver, and leaves nothing running when it ends.
+Xvfb (800x600x24 unless the test asks for a bigger screen) and its own wineserver, and leaves
+nothing running when it ends.
 
     with Game() as game:
         (game.folder / "ALLOSAUR.PG2").unlink()   # prepare files before starting
@@ -55,7 +56,7 @@ MAIN_TITLE = "Pigmentia 2"
 
 
 class Shot:
-    """A screenshot: RGB pixels of the whole 800x600 screen."""
+    """A screenshot: RGB pixels of the whole screen."""
 
     def __init__(self, width, height, data):
         self.width, self.height, self.data = width, height, data
@@ -164,8 +165,10 @@ def _parse_ppm(data):
 
 
 class Game:
-    def __init__(self, pages=True, song=True, dll_overrides="", env=None, exe=True, prefix=None):
+    def __init__(self, pages=True, song=True, dll_overrides="", env=None, exe=True, prefix=None,
+                 screen=(800, 600)):
         self.exe, self.pages, self.song = exe, pages, song
+        self.screen = screen  # the virtual display's size: the program cannot change it
         self.given_prefix = prefix  # an existing Wine prefix to use instead of a private copy
         self.extra_env = env or {}
         self.dll_overrides = dll_overrides  # e.g. "ddraw=" to run without DirectDraw
@@ -231,7 +234,8 @@ class Game:
     def _start_xvfb(self):
         read_fd, write_fd = os.pipe()
         self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "800x600x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "%dx%dx24" % self.screen,
+             "-nolisten", "tcp"],
             pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_fd)
         with os.fdopen(read_fd) as f:
@@ -258,8 +262,11 @@ class Game:
         """Presses the ending screen's OK button until the program has ended; its exit code."""
         deadline = time.monotonic() + timeout
         while self.process.poll() is None and time.monotonic() < deadline:
-            if self.message_boxes():
-                self.click(400, 567)  # the ending screen's OK button, 96x46 at (354,544)
+            boxes = self.message_boxes()
+            if boxes:
+                # The ending screen's OK button, 96x46 at (354,544) of the screen, which covers
+                # the book wherever that sits.
+                self.click(boxes[0].x + 402, boxes[0].y + 567)
             time.sleep(0.3)
         return self.wait_exit(timeout=10)
 

@@ -74,9 +74,9 @@ def test_quit_shows_the_ending_screen_which_only_its_ok_button_ends():
         game.key("q")
         ending = game.wait_for(lambda: [w for w in ds.dialogs(game) if w.height == 600],
                                timeout=20, what="the ending screen")[0]
-        # The ending dialog is 400x300 table units: the whole screen at base units of 8 by 16;
-        # with Wine's 9 across the conversion truncates it to 799 pixels.
-        assert (ending.x, ending.y, ending.height) == (0, 0, 600) and ending.width >= 799
+        # The ending dialog covers the whole screen, also where its table units, converted at
+        # Wine's base units of 9 across, come to 799 pixels.
+        assert (ending.x, ending.y, ending.width, ending.height) == (0, 0, 800, 600)
         game.key("Escape")
         ds.wait_dialogs(game, 1, "the ending screen to stay")
         shot = game.screenshot("ending")
@@ -84,7 +84,7 @@ def test_quit_shows_the_ending_screen_which_only_its_ok_button_ends():
         unlike = ds.points_unlike_picture(shot, ds.Picture("QuitBtnUpEnd"), (x, y),
                                           ds.grid(2, 2, w - 2, h - 2, 6))
         assert not unlike, unlike[:10]
-        points = [p for p in ds.grid(4, 4, ending.width - 4, 596, 20)
+        points = [p for p in ds.grid(4, 4, 800, 600, 20) + [(799, y) for y in range(0, 600, 7)]
                   if not (x <= p[0] < x + w and y <= p[1] < y + h)]
         unlike = ds.points_unlike_picture(shot, ds.Picture("EndingScrn"), (0, 0), points)
         assert not unlike, [(p, shot.pixel(*p)) for p in unlike[:5]]

@@ -76,19 +76,15 @@ struct DialogRunner : ::testing::Test {
 } // namespace
 
 TEST_F(DialogRunner, DialogsAreCentredAtTheirSizesAndEscapeClosesAllButTheEnding) {
-    // The table sizes become dialog units with the system's base units, truncating; with base
-    // units that do not divide them (Wine's 9 across) a dialog can come out a pixel short.
+    // The ending screen covers the book whole, also with base units that do not divide its table
+    // size (Wine's 9 across, which would make it a pixel short).
     const LONG units = GetDialogBaseUnits();
-    const int baseX = LOWORD(units), baseY = HIWORD(units);
-    auto pixels = [](int tableUnits, int scale, int base) {
-        return MulDiv(tableUnits * scale / base, base, scale / 2);
-    };
-    const int endingW = pixels(400, 8, baseX), endingH = pixels(300, 16, baseY);
-    RecordProperty("DialogBaseUnits", std::to_string(baseX) + "x" + std::to_string(baseY));
+    RecordProperty("DialogBaseUnits",
+                   std::to_string(LOWORD(units)) + "x" + std::to_string(HIWORD(units)));
     struct Case {
         int index;
         DLGPROC proc;
-        RECT rect;
+        RECT rect; // on a book at the screen's corner
         bool closesOnEscape;
         int modalWhileUp; // the options and ending dialogs hold bModalActive while up
         int modalBefore;  // set when the about and printing-options dialogs open over the options
@@ -96,28 +92,40 @@ TEST_F(DialogRunner, DialogsAreCentredAtTheirSizesAndEscapeClosesAllButTheEnding
         {DLG_OPTIONS, OptionsDlgProc, {220, 120, 580, 480}, true, 1, 0},
         {DLG_ABOUT, AboutDlgProc, {220, 120, 580, 480}, true, 0, 0},
         {DLG_PRINTOPTIONS, PrintOptionsDlgProc, {220, 120, 580, 480}, true, 0, 0},
-        {DLG_ENDING, EndingDlgProc, {0, 0, endingW, endingH}, false, 1, 0},
+        {DLG_ENDING, EndingDlgProc, {0, 0, 800, 600}, false, 1, 0},
         // Over the options dialog the two children leave its flag set when they close.
         {DLG_ABOUT, AboutDlgProc, {220, 120, 580, 480}, true, 1, 1},
         {DLG_PRINTOPTIONS, PrintOptionsDlgProc, {220, 120, 580, 480}, true, 1, 1},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "dialog " << c.index << ", base units " << baseX << "x"
-                                        << baseY << ", bModalActive " << c.modalBefore);
-        seen = Seen{};
-        ticks = 0;
-        bModalActive = c.modalBefore;
-        const UINT_PTR timer = SetTimer(nullptr, 0, 100, Step);
-        const INT_PTR result = RunDialog(hwndOwner, c.index, c.proc, 0);
-        KillTimer(nullptr, timer);
-        EXPECT_EQ(seen.rect.left, c.rect.left);
-        EXPECT_EQ(seen.rect.top, c.rect.top);
-        EXPECT_EQ(seen.rect.right, c.rect.right);
-        EXPECT_EQ(seen.rect.bottom, c.rect.bottom);
-        EXPECT_EQ(seen.modalWhileUp, c.modalWhileUp);
-        EXPECT_EQ(bModalActive, c.modalBefore) << "as before the dialog opened";
-        EXPECT_EQ(result, c.closesOnEscape ? IDCANCEL : IDOK);
-        EXPECT_EQ(seen.survivedEscape, !c.closesOnEscape);
+    // Without a main window the book is taken to fill the screen; a book moved to the middle of a
+    // bigger screen takes its dialogs along.
+    const POINT books[] = {{0, 0}, {560, 240}};
+    for (const POINT book : books) {
+        HWND hwndBook = nullptr;
+        if (book.x || book.y)
+            hwndBook = CreateWindowExA(0, "STATIC", "", WS_POPUP, book.x, book.y, 800, 600, nullptr,
+                                       nullptr, hInst, nullptr);
+        hWndMain = hwndBook;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "dialog " << c.index << ", book at " << book.x << ","
+                                            << book.y << ", bModalActive " << c.modalBefore);
+            seen = Seen{};
+            ticks = 0;
+            bModalActive = c.modalBefore;
+            const UINT_PTR timer = SetTimer(nullptr, 0, 100, Step);
+            const INT_PTR result = RunDialog(hwndOwner, c.index, c.proc, 0);
+            KillTimer(nullptr, timer);
+            EXPECT_EQ(seen.rect.left, book.x + c.rect.left);
+            EXPECT_EQ(seen.rect.top, book.y + c.rect.top);
+            EXPECT_EQ(seen.rect.right, book.x + c.rect.right);
+            EXPECT_EQ(seen.rect.bottom, book.y + c.rect.bottom);
+            EXPECT_EQ(seen.modalWhileUp, c.modalWhileUp);
+            EXPECT_EQ(bModalActive, c.modalBefore) << "as before the dialog opened";
+            EXPECT_EQ(result, c.closesOnEscape ? IDCANCEL : IDOK);
+            EXPECT_EQ(seen.survivedEscape, !c.closesOnEscape);
+        }
+        hWndMain = nullptr;
+        if (hwndBook) DestroyWindow(hwndBook);
     }
 }
 
