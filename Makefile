@@ -50,8 +50,11 @@ dist: build
 # folder with the colouring is the player's: uninstall leaves it.
 INSTALL_DIR = $(abspath $(PREFIX))
 ICON_SIZES = 16 32 48
+VERSION = $(shell sed -n 's/^\#define PIGMENTIA_VERSION_TEXT "\(.*\)"$$/\1/p' src/version.h)
 define install-into
-install -Dm755 packaging/pigmentia $(1)/bin/pigmentia
+install -d $(1)/bin
+sed 's|@VERSION@|$(VERSION)|' packaging/pigmentia >$(1)/bin/pigmentia
+chmod 755 $(1)/bin/pigmentia
 install -Dm755 tools/wine-prefix $(1)/lib/pigmentia/wine-prefix
 install -m644 -t $(1)/lib/pigmentia $(PROGRAM_FILES)
 install -d $(1)/share/applications

@@ -1,7 +1,7 @@
 """Pigmentia installed on Linux: `make install` puts the launcher (packaging/pigmentia), the program
 with its pristine pages and song, the menu entry and its icons under a prefix; the launcher plays
-in the player's own folder with a Wine prefix of its own, and starts a synthesiser for the music
-when nothing else would play it."""
+in the player's own folder with a 32-bit Wine prefix of its own, keeps Wine's messages in a log
+there, and starts a synthesiser for the music when nothing else would play it."""
 import os
 import shutil
 import stat
@@ -12,7 +12,7 @@ from pathlib import Path
 
 from harness import ASSETS, BUILD, PAGE_FILES, Game, Skip, _parse_ppm
 from picture_files import read_bmp
-from releases import ROOT, colour_a_region, shows_colour, shows_intro
+from releases import ROOT, colour_a_region, shows_colour, shows_intro, version
 
 INSTALLED = ["bin/pigmentia", "lib/pigmentia/wine-prefix", "lib/pigmentia/Pigmentia.exe",
              "lib/pigmentia/tinto2.mid", *(f"lib/pigmentia/{name}" for name in PAGE_FILES),
@@ -32,9 +32,9 @@ def files_under(folder):
     return sorted(str(p.relative_to(folder)) for p in folder.rglob("*") if not p.is_dir())
 
 
-def launch(prefix, env):
-    return subprocess.Popen([prefix / "bin/pigmentia"], env=env, stdout=subprocess.DEVNULL,
-                            stderr=subprocess.DEVNULL)
+def launch(prefix, env, output):
+    return subprocess.Popen([prefix / "bin/pigmentia"], env=env, stdout=output,
+                            stderr=subprocess.STDOUT)
 
 
 def test_make_install_then_the_launcher_plays_in_the_players_folder_and_uninstall_removes_it():
@@ -53,28 +53,50 @@ def test_make_install_then_the_launcher_plays_in_the_players_folder_and_uninstal
                 [0, 0, 0, size, 0, 0, 0, size])
             assert png == (ASSETS / f"icons/pigmentia-{size}.png").read_bytes()
 
-        # First run without a display: the player's folder and its Wine prefix are made, and the
-        # screenshot shows the intro.
         env = {k: v for k, v in os.environ.items() if k != "DISPLAY"}
         env.update(XDG_DATA_HOME=str(data), XDG_CACHE_HOME=str(tmp / "cache"), HOME=str(tmp))
-        out = subprocess.run([prefix / "bin/pigmentia"], env=env, capture_output=True, text=True,
-                             timeout=240, check=True).stdout
+        # --help and --version answer and start nothing; an unknown option is refused.
+        for args, status, stdout, stderr in [
+                (["--version"], 0, f"pigmentia {version()}\n", ""),
+                (["--help"], 0, "Usage: pigmentia [--help | --version]\n", ""),
+                (["--parent"], 2, "",
+                 "pigmentia: unknown option '--parent' (try 'pigmentia --help')\n")]:
+            done = subprocess.run([prefix / "bin/pigmentia", *args], env=env,
+                                  capture_output=True, text=True, timeout=30)
+            assert (done.returncode, done.stderr) == (status, stderr), args
+            assert done.stdout.startswith(stdout) and (stdout or not done.stdout), done.stdout
+        assert not data.exists()
+
+        # First run without a display: the player's folder and its Wine prefix are made, and the
+        # screenshot shows the intro.
+        first = subprocess.run([prefix / "bin/pigmentia"], env=env, capture_output=True,
+                               text=True, timeout=240, check=True)
         shot_path = tmp / "cache/pigmentia/screenshot.png"
-        assert out.splitlines()[-1] == f"Screenshot: {shot_path}"
+        player = data / "pigmentia"
+        # Only the launcher's own lines: Wine's and the sound system's are in the log.
+        assert first.stdout.splitlines() == [
+            "No display ($DISPLAY is unset): running Pigmentia in a virtual display for a few "
+            "seconds.", f"Screenshot: {shot_path}"]
+        assert first.stderr.splitlines() == [
+            f"Preparing Wine in {player}/wineprefix (once, about ten seconds)..."]
         shot = _parse_ppm(subprocess.run(["convert", shot_path, "-depth", "8", "ppm:-"],
                                          capture_output=True, check=True).stdout)
         picture, ok = read_bmp("IntroScr"), read_bmp("OKButtonUp")
         assert shot.pixel(230 + 100, 134 + 100) == picture.pixel(100, 100)
         assert shot.pixel(344 + 48, 420 + 23) == ok.pixel(48, 23)
-        player = data / "pigmentia"
-        assert sorted(p.name for p in player.iterdir()) == sorted(PAGE_FILES + ["tinto2.mid",
-                                                                               "wineprefix"])
+        assert sorted(p.name for p in player.iterdir()) == sorted(PAGE_FILES + [
+            "tinto2.mid", "wine.log", "wineprefix"])
+        windows = player / "wineprefix/drive_c/windows"
+        assert (windows / "system32").is_dir() and not (windows / "syswow64").exists()
 
-        # With a display: a region coloured in one run is still coloured in the next.
+        # With a display: a region coloured in one run is still coloured in the next, and the
+        # terminal hears nothing of either.
+        output = tmp / "output"
         with Game(exe=False, pages=False, song=False, prefix=player / "wineprefix",
-                  env={"XDG_DATA_HOME": str(data), "HOME": str(tmp)}) as game:
+                  env={"XDG_DATA_HOME": str(data), "HOME": str(tmp)}) as game, \
+                output.open("w") as output_file:
             game.folder = player
-            game.process = launch(prefix, game.env)
+            game.process = launch(prefix, game.env, output_file)
             shows_intro(game)
             game.start_colouring()
             point, colour = colour_a_region(game)
@@ -83,11 +105,12 @@ def test_make_install_then_the_launcher_plays_in_the_players_folder_and_uninstal
             coloured = (player / PAGE_FILES[0]).read_bytes()
             assert coloured != (ASSETS / "pages" / PAGE_FILES[0]).read_bytes()
 
-            game.process = launch(prefix, game.env)
+            game.process = launch(prefix, game.env, output_file)
             game.start_colouring()
             shows_colour(game, point, colour)
             game.key("alt+F4")
             assert game.through_ending_screen() == 0
+        assert output.read_text() == ""
 
         make("uninstall", prefix)
         assert files_under(prefix) == []
@@ -106,8 +129,15 @@ def stand_ins(tmp):
 
 
 STAND_IN_SCRIPTS = {
-    "wine": 'echo "wine $PWD $* synth=$([ -e "$STATE/port" ] && echo on || echo off)" >>"$LOG"',
-    "wineboot": 'mkdir -p "$WINEPREFIX"',
+    # Wine chatters on both streams, as it does without a sound card; STATE/wine-status is the
+    # program's exit status.
+    "wine": """echo "wine $PWD $* synth=$([ -e "$STATE/port" ] && echo on || echo off)" >>"$LOG"
+echo "ALSA lib confmisc.c:855:(parse_card) cannot find card '0'" >&2
+echo "0024:fixme:winediag:LdrInitializeThunk wine-staging"
+exit "$(cat "$STATE/wine-status" 2>/dev/null || echo 0)"
+""",
+    # The prefix remembers the architecture it was made for.
+    "wineboot": 'mkdir -p "$WINEPREFIX" && echo "${WINEARCH:-default}" >"$WINEPREFIX/arch"',
     "wineserver": "true",
     # STATE/sequencer: "missing" (no sequencer), "through" (only Midi Through) or "synth".
     "aconnect": """case $(cat "$STATE/sequencer") in
@@ -177,13 +207,38 @@ def test_launcher_needs_wine_and_starts_fluidsynth_only_when_nothing_else_would_
                                   text=True, timeout=30)
             assert done.returncode == 0, (case, done.stderr)
             player = data / "pigmentia"
+            assert done.stdout == "" and done.stderr == \
+                f"Preparing Wine in {player}/wineprefix (once, about ten seconds)...\n", case
+            assert "ALSA lib" in (player / "wine.log").read_text()
             want = [line.format(f"{player} {program}/Pigmentia.exe") for line in expected]
             deadline = time.monotonic() + 5  # the synthesiser ends after the program
             while log.read_text().splitlines() != want and time.monotonic() < deadline:
                 time.sleep(0.1)
             assert log.read_text().splitlines() == want, case
             assert (player / PAGE_FILES[0]).read_bytes() == f"pristine {PAGE_FILES[0]}".encode()
-            assert (player / "wineprefix").is_dir()
+            assert (player / "wineprefix/arch").read_text() == "win32\n"
+
+        # A 32-bit prefix is kept; the 64-bit one of an earlier launcher is made again, 32-bit.
+        # A program that ends with an error gets one line naming the log.
+        case_dir = tmp / "only-Midi-Through"
+        player = case_dir / "data/pigmentia"
+        env = dict(PATH=f"{case_dir / 'bin'}:{base}", HOME=str(case_dir), DISPLAY=":99",
+                   XDG_DATA_HOME=str(case_dir / "data"), STATE=str(case_dir / "state"),
+                   LOG=str(case_dir / "log"), PIGMENTIA_SOUNDFONT=str(tmp / "missing.sf2"))
+        windows = player / "wineprefix/drive_c/windows"
+        for old, status, arch in [("system32", 0, "kept"), ("syswow64", 3, "win32\n")]:
+            (player / "wineprefix").mkdir(exist_ok=True)
+            (player / "wineprefix/arch").write_text("kept")
+            (windows / old).mkdir(parents=True)
+            (case_dir / "state/wine-status").write_text(str(status))
+            done = subprocess.run([prefix / "bin/pigmentia"], env=env, capture_output=True,
+                                  text=True, timeout=30)
+            assert (player / "wineprefix/arch").read_text() == arch, old
+            assert (done.returncode, done.stdout) == (status, ""), old
+            assert done.stderr.splitlines()[-1:] == ([] if status == 0 else [
+                f"pigmentia: Pigmentia ended with exit status 3; Wine's messages are in "
+                f"{player}/wine.log"]), done.stderr
+        assert not windows.exists()
 
         # Without Wine: one line naming the Debian packages, and nothing made.
         env = dict(PATH=str(base), HOME=str(tmp), XDG_DATA_HOME=str(tmp / "no-wine"))
