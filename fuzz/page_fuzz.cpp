@@ -92,7 +92,8 @@ void CheckWrittenForm(const uint8_t* data, const std::vector<uint8_t>& file) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const int bPalette = BuildPalette();
+    static PAGE_STORE store;
+    static const int bPalette = BuildPalette(store);
     (void)bPalette;
     PAGE first;
     if (!Read(data, size, &first)) return 0;

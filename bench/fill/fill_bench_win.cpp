@@ -130,11 +130,11 @@ int main() {
         DispatchMessageA(&msg);
 
     std::vector<uint8_t> bits(PAGE_WIDTH * PAGE_HEIGHT, COLOR_PAPER), mask(bits.size());
-    lpDib = bits.data();
-    bmiPage.bmiHeader = {
+    PageStore.lpDib = bits.data();
+    PageStore.bmiPage.bmiHeader = {
         sizeof(PAGE_INFO_HEADER), PAGE_WIDTH, PAGE_HEIGHT, 1, 8, 0, 0, 0, 0, 256, 0};
     for (int i = 0; i < 256; ++i)
-        bmiPage.bmiColors[i] = {uint8_t(i), uint8_t(255 - i), 128, 0};
+        PageStore.bmiPage.bmiColors[i] = {uint8_t(i), uint8_t(255 - i), 128, 0};
     const PAGE_PIXELS page{bits.data(), PAGE_WIDTH, PAGE_HEIGHT};
 
     const double tickStep = TickStepSeconds(hwnd);
@@ -143,7 +143,7 @@ int main() {
             [&](COLOURING_HOST& host) { FloodFill(host, page, 330, 230, 7, 1); });
     Measure("wipe", hwnd, tickStep,
             [&](COLOURING_HOST& host) { WipePage(host, page, mask.data()); });
-    lpDib = nullptr;
+    PageStore.lpDib = nullptr;
     DestroyWindow(hwnd);
     return 0;
 }

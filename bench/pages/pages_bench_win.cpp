@@ -58,7 +58,7 @@ int main() {
     hbmDotPattern = LoadBitmapA(hInst, "DotPattern");
     hbmDotPatternShadow = LoadBitmapA(hInst, "DotPatternShadow");
     hbmTitles = LoadBitmapA(hInst, "Titles");
-    BuildPalette();
+    BuildPalette(PageStore);
     if (!hWndMain || !AllocPageBuffers() || !LoadFirstPage()) return 1;
 
     HDC hdcWindow = GetDC(hWndMain);

@@ -16,7 +16,8 @@ namespace {
 constexpr uint16_t PAGE_NOT_BLANK = 0, PAGE_BLANK = 1;
 
 PAGE_PIXELS CurrentPage() {
-    return {lpDib, bmiPage.bmiHeader.biWidth, bmiPage.bmiHeader.biHeight};
+    return {PageStore.lpDib, PageStore.bmiPage.bmiHeader.biWidth,
+            PageStore.bmiPage.bmiHeader.biHeight};
 }
 
 // A fill or a wipe runs inside the message that starts it and pumps messages itself, as one long
@@ -27,7 +28,7 @@ template <class RUN> void RunLongOperation(HWND hwnd, uint16_t nBlankFlag, RUN r
         LONG_OPERATION operation;
         WINDOW_HOST host(hWndMain);
         run(host);
-        bmfPage.bfReserved1 = nBlankFlag;
+        PageStore.bmfPage.bfReserved1 = nBlankFlag;
     }
     SetFocus(hwnd);
 }
@@ -37,7 +38,8 @@ template <class RUN> void RunLongOperation(HWND hwnd, uint16_t nBlankFlag, RUN r
 LRESULT OnPageClick(HWND hwnd, LPARAM lParam) {
     const PAGE_PIXELS page = CurrentPage();
     int32_t x, y;
-    if (!lpDib || !FillStartFromClick(page, static_cast<uint32_t>(lParam), nCurrentColor, &x, &y))
+    if (!PageStore.lpDib ||
+        !FillStartFromClick(page, static_cast<uint32_t>(lParam), nCurrentColor, &x, &y))
         return 0;
     RunLongOperation(hwnd, PAGE_NOT_BLANK, [&](COLOURING_HOST& host) {
         const int nSound = PickNewSound(RandomSource, bSoundUsed, WAVE_FILL_FIRST, WAVE_FILL_LAST);
@@ -47,10 +49,10 @@ LRESULT OnPageClick(HWND hwnd, LPARAM lParam) {
 }
 
 LRESULT OnClearCommand(HWND hwnd) {
-    if (bmfPage.bfReserved1 != PAGE_NOT_BLANK) return 0;
+    if (PageStore.bmfPage.bfReserved1 != PAGE_NOT_BLANK) return 0;
     const PAGE_PIXELS page = CurrentPage();
-    if (!lpDib || !lpDibClear) return 0;
+    if (!PageStore.lpDib || !PageStore.lpDibClear) return 0;
     RunLongOperation(hwnd, PAGE_BLANK,
-                     [&](COLOURING_HOST& host) { WipePage(host, page, lpDibClear); });
+                     [&](COLOURING_HOST& host) { WipePage(host, page, PageStore.lpDibClear); });
     return 0;
 }

@@ -46,21 +46,21 @@ void GmemFree(void* pointer) {
 }
 
 int AllocPageBuffers() {
-    lpDib = static_cast<uint8_t*>(GmemAlloc(PAGE_PIXEL_BYTES));
-    if (!lpDib) {
+    PageStore.lpDib = static_cast<uint8_t*>(GmemAlloc(PAGE_PIXEL_BYTES));
+    if (!PageStore.lpDib) {
         ReportAssertion("lpDib", "Gmem", ASSERT_LINE_DIB);
     } else {
-        lpDibClear = static_cast<uint8_t*>(GmemAlloc(PAGE_PIXEL_BYTES));
-        if (!lpDibClear) {
+        PageStore.lpDibClear = static_cast<uint8_t*>(GmemAlloc(PAGE_PIXEL_BYTES));
+        if (!PageStore.lpDibClear) {
             ReportAssertion("lpDibClear", "Gmem", ASSERT_LINE_DIB_CLEAR);
         } else {
-            lpDibPrint = static_cast<uint8_t*>(GmemAlloc(PRINT_BUFFER_BYTES));
-            if (lpDibPrint) return 1;
+            PageStore.lpDibPrint = static_cast<uint8_t*>(GmemAlloc(PRINT_BUFFER_BYTES));
+            if (PageStore.lpDibPrint) return 1;
             ReportAssertion("lpDibPrint", "Gmem", ASSERT_LINE_DIB_PRINT);
         }
     }
-    GmemFree(lpDib);
-    GmemFree(lpDibClear);
-    lpDib = lpDibClear = lpDibPrint = nullptr;
+    GmemFree(PageStore.lpDib);
+    GmemFree(PageStore.lpDibClear);
+    PageStore.lpDib = PageStore.lpDibClear = PageStore.lpDibPrint = nullptr;
     return 0;
 }

@@ -2,36 +2,32 @@
 
 #include <cstring>
 
-PAGE_FILE_HEADER bmfPage;
-PAGE_INFO bmiPage;
-uint8_t* lpDib = nullptr;
-uint8_t* lpDibClear = nullptr;
-uint8_t* lpDibPrint = nullptr;
+PAGE_STORE PageStore;
 COLOR_ENTRY PagePalette[256];
 
-int BuildPalette() {
+int BuildPalette(PAGE_STORE& store) {
     for (int i = 0; i < 256; ++i) {
         if (i < nColorCount)
             PagePalette[i] = ColorTable[i];
         else
             PagePalette[i] = i == 255 ? COLOR_ENTRY{255, 255, 255, 0} : COLOR_ENTRY{0, 0, 0, 0};
-        bmiPage.bmiColors[i].rgbBlue = PagePalette[i].blue;
-        bmiPage.bmiColors[i].rgbGreen = PagePalette[i].green;
-        bmiPage.bmiColors[i].rgbRed = PagePalette[i].red;
+        store.bmiPage.bmiColors[i].rgbBlue = PagePalette[i].blue;
+        store.bmiPage.bmiColors[i].rgbGreen = PagePalette[i].green;
+        store.bmiPage.bmiColors[i].rgbRed = PagePalette[i].red;
     }
     return 1;
 }
 
-int LoadPageFrom(PAGE_SOURCE& source) {
+int LoadPageFrom(PAGE_STORE& store, PAGE_SOURCE& source) {
     // The page is read into scratch and taken over only once all of it has been read, so a
     // damaged file never costs the child the page on screen. lpDibClear is free between a wipe
     // and a print, and neither can run while a page is being turned.
-    if (!lpDib || !lpDibClear) return 0;
+    if (!store.lpDib || !store.lpDibClear) return 0;
     PAGE_FILE_HEADER bmf;
     PAGE_INFO bmi;
-    if (!ReadPageFile(source, PagePalette, &bmf, &bmi, lpDibClear)) return 0;
-    bmfPage = bmf;
-    bmiPage = bmi;
-    std::memcpy(lpDib, lpDibClear, PAGE_PIXEL_BYTES);
+    if (!ReadPageFile(source, PagePalette, &bmf, &bmi, store.lpDibClear)) return 0;
+    store.bmfPage = bmf;
+    store.bmiPage = bmi;
+    std::memcpy(store.lpDib, store.lpDibClear, PAGE_PIXEL_BYTES);
     return 1;
 }

@@ -7,28 +7,35 @@
 
 #include <cstdint>
 
-extern PAGE_FILE_HEADER bmfPage; // the current page's file header
-extern PAGE_INFO bmiPage;        // its info header and colour table
+// One current page and the buffers that work on it. The program has one, PageStore; the page tool
+// makes its own over buffers of its own.
+struct PAGE_STORE {
+    PAGE_FILE_HEADER bmfPage{}; // the current page's file header
+    PAGE_INFO bmiPage{};        // its info header and colour table
 
-extern uint8_t* lpDib;      // 660x460 colour indices, rows bottom-up
-extern uint8_t* lpDibClear; // 660x460 scratch (wipe mask, rotated print copy, page being loaded)
-extern uint8_t* lpDibPrint; // 668x468 print work buffer, zero-filled
+    uint8_t* lpDib = nullptr;      // 660x460 colour indices, rows bottom-up
+    uint8_t* lpDibClear = nullptr; // 660x460 scratch (wipe mask, rotated print copy, page loading)
+    uint8_t* lpDibPrint = nullptr; // 668x468 print work buffer, zero-filled
+};
+extern PAGE_STORE PageStore;
 
 // ColorTable, then black, then white at 255: the colours of every page on screen.
 extern COLOR_ENTRY PagePalette[256];
-int BuildPalette();
+// Builds PagePalette and gives the store's colour table its colours.
+int BuildPalette(PAGE_STORE& store);
 
 typedef int (*GMEM_FAIL_HANDLER)(uint32_t bytes); // non-zero: retry the allocation
 GMEM_FAIL_HANDLER GmemSetFailHandler(GMEM_FAIL_HANDLER handler);
 int OutOfMemoryRetry(uint32_t bytes);
 void* GmemAlloc(uint32_t bytes);
 void GmemFree(void* pointer);
-int AllocPageBuffers();
+int AllocPageBuffers(); // PageStore's three buffers
 
 // Reads a page into the store. On failure the store keeps the page it held and 0 is returned.
-int LoadPageFrom(PAGE_SOURCE& source);
+int LoadPageFrom(PAGE_STORE& store, PAGE_SOURCE& source);
 
-// The page file of that name: LoadPage tells the user why a page could not be loaded; SavePage
-// replaces the file only once the whole page has been written, and otherwise leaves it as it was.
+// The page file of that name, into and out of PageStore: LoadPage tells the user why a page could
+// not be loaded; SavePage replaces the file only once the whole page has been written, and
+// otherwise leaves it as it was.
 int LoadPage(const char* path);
 int SavePage(const char* path);

@@ -3,7 +3,7 @@
 #include "base/App_win.h"
 #include "base/Services_win.h"
 #include "pages/PageStore.h"
-#include "pages/ReplacementFile_win.h"
+#include "pages/ReplacementFile.h"
 #include "resources/resource.h"
 
 #include <cstdio>
@@ -47,7 +47,7 @@ int LoadPage(const char* path) {
         return 0;
     }
     PAGE_FILE_SOURCE source(hFile);
-    const int loaded = LoadPageFrom(source);
+    const int loaded = LoadPageFrom(PageStore, source);
     CloseHandle(hFile);
     if (!loaded) ShowPageMessage(LoadResString(IDS_NOTAPAGE, 0), 0);
     return loaded;
@@ -55,5 +55,7 @@ int LoadPage(const char* path) {
 
 int SavePage(const char* path) {
     REPLACEMENT_FILE file(path);
-    return file.Begin() && WritePageFile(file, bmfPage, bmiPage, lpDib) && file.Commit();
+    return file.Begin() &&
+           WritePageFile(file, PageStore.bmfPage, PageStore.bmiPage, PageStore.lpDib) &&
+           file.Commit();
 }

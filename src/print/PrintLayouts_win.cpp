@@ -11,7 +11,7 @@ namespace {
 // The page's header and colours describing a picture of another size; the page's own header
 // stays untouched, so a repaint during the job never sees it changed.
 PAGE_INFO PictureInfo(int32_t width, int32_t height) {
-    PAGE_INFO info = bmiPage;
+    PAGE_INFO info = PageStore.bmiPage;
     info.bmiHeader.biWidth = width;
     info.bmiHeader.biHeight = height;
     info.bmiHeader.biSizeImage = 0;
@@ -50,24 +50,24 @@ void PrintTiles(HDC hdcPrn, HDC hdcHalf, HDC hdcEnlarger, const TILED_PLACEMENT&
 } // namespace
 
 BOOL PrintDefaultLayout(HDC hdcPrn, int xPage, int yPage) {
-    if (!lpDib) return FALSE;
-    const int W = bmiPage.bmiHeader.biWidth, H = bmiPage.bmiHeader.biHeight;
+    if (!PageStore.lpDib) return FALSE;
+    const int W = PageStore.bmiPage.bmiHeader.biWidth, H = PageStore.bmiPage.bmiHeader.biHeight;
     const int m = DEFAULT_FRAME;
     const STRETCHED_PLACEMENT place = PlaceStretchedPicture(xPage, yPage, H + 2 * m, W + 2 * m);
-    RotatePageForPrint(lpDib, lpDibClear, W, H);
-    FramePageForPrint(lpDibClear, lpDibPrint, W, H);
+    RotatePageForPrint(PageStore.lpDib, PageStore.lpDibClear, W, H);
+    FramePageForPrint(PageStore.lpDibClear, PageStore.lpDibPrint, W, H);
     const PAGE_INFO info = PictureInfo(H + 2 * m, W + 2 * m);
     StretchDIBits(hdcPrn, place.xLeft, place.yTop, place.destW, place.destH, 0, 0, H + 2 * m,
-                  W + 2 * m, lpDibPrint, AsBitmapInfo(info), DIB_RGB_COLORS, SRCCOPY);
+                  W + 2 * m, PageStore.lpDibPrint, AsBitmapInfo(info), DIB_RGB_COLORS, SRCCOPY);
     return TRUE;
 }
 
 BOOL PrintAlternateLayout(HDC hdcPrn, int xPage, int yPage) {
-    if (!lpDib) return FALSE;
-    const int W = bmiPage.bmiHeader.biWidth, H = bmiPage.bmiHeader.biHeight;
+    if (!PageStore.lpDib) return FALSE;
+    const int W = PageStore.bmiPage.bmiHeader.biWidth, H = PageStore.bmiPage.bmiHeader.biHeight;
     const int m = ALTERNATE_FRAME, pictureW = H + 2 * m, pictureH = W + 2 * m;
     const int halfH = pictureH / 2; // 333: each half with its own part of the frame
-    RotatePageForPrint(lpDib, lpDibClear, W, H);
+    RotatePageForPrint(PageStore.lpDib, PageStore.lpDibClear, W, H);
 
     {
         // Screen-compatible canvases, each with its own bitmap.
@@ -82,10 +82,10 @@ BOOL PrintAlternateLayout(HDC hdcPrn, int xPage, int yPage) {
         // The turned page is a bottom-up DIB, so its upper half starts W/2 rows up from the
         // bottom.
         const PAGE_INFO info = PictureInfo(H, W);
-        SetDIBitsToDevice(upper, m, m, H, W / 2, 0, W / 2, 0, W, lpDibClear, AsBitmapInfo(info),
-                          DIB_RGB_COLORS);
-        SetDIBitsToDevice(lower, m, 0, H, W / 2, 0, 0, 0, W / 2, lpDibClear, AsBitmapInfo(info),
-                          DIB_RGB_COLORS);
+        SetDIBitsToDevice(upper, m, m, H, W / 2, 0, W / 2, 0, W, PageStore.lpDibClear,
+                          AsBitmapInfo(info), DIB_RGB_COLORS);
+        SetDIBitsToDevice(lower, m, 0, H, W / 2, 0, 0, 0, W / 2, PageStore.lpDibClear,
+                          AsBitmapInfo(info), DIB_RGB_COLORS);
 
         if (nPrintLayout == PRINT_ALTERNATE2) {
             const TILED_PLACEMENT place = PlaceTiledPicture(xPage, yPage, pictureW, pictureH);

@@ -59,7 +59,7 @@ int CreateMainWindow(HINSTANCE hInstance, int nCmdShow) {
 }
 
 LRESULT OnCreate() {
-    BuildPalette();
+    BuildPalette(PageStore);
     hCursorArrow = LoadCursorA(nullptr, IDC_ARROW);
     hCursorEdit = LoadCursorA(hInst, "EditCursor");
     hCursorWait = LoadCursorA(nullptr, IDC_WAIT);
@@ -79,12 +79,12 @@ LRESULT OnDestroy(HWND hwnd) {
         *phbm = nullptr;
     }
     DeleteControlBitmaps();
-    GmemFree(lpDib);
-    lpDib = nullptr;
-    GmemFree(lpDibClear);
-    lpDibClear = nullptr;
-    GmemFree(lpDibPrint);
-    lpDibPrint = nullptr;
+    GmemFree(PageStore.lpDib);
+    PageStore.lpDib = nullptr;
+    GmemFree(PageStore.lpDibClear);
+    PageStore.lpDibClear = nullptr;
+    GmemFree(PageStore.lpDibPrint);
+    PageStore.lpDibPrint = nullptr;
     ReleaseDirectDraw();
     RemoveBackdrop();
     PostQuitMessage(0);

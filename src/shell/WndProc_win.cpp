@@ -23,7 +23,7 @@ namespace {
 // (see bClosingAfterQuit): the session may go on after its end was announced, and the child may
 // colour on.
 void SavePageOnClose() {
-    if (nScreenState != SCREEN_COLOURING || !lpDib) return;
+    if (nScreenState != SCREEN_COLOURING || !PageStore.lpDib) return;
     SavePage(PageFileNames[nCurrentPage]);
 }
 

@@ -16,28 +16,26 @@ class PageFileTest : public ::testing::Test {
     void SetUp() override {
         pixels.assign(PAGE_PIXEL_BYTES, 0);
         scratch.assign(PAGE_PIXEL_BYTES, 0);
-        lpDib = pixels.data();
-        lpDibClear = scratch.data();
-        bmfPage = {};
-        bmiPage = {};
-        BuildPalette();
+        store.lpDib = pixels.data();
+        store.lpDibClear = scratch.data();
+        BuildPalette(store);
     }
-    void TearDown() override { lpDib = lpDibClear = nullptr; }
 
     std::vector<uint8_t> pixels, scratch;
+    PAGE_STORE store;
 };
 
 TEST_F(PageFileTest, PristinePageLoadsAsColouredPageAndSavesToLoadBackTheSame) {
     PAGE_MEMORY_SOURCE pristine(PristinePage());
-    ASSERT_EQ(LoadPageFrom(pristine), 1);
+    ASSERT_EQ(LoadPageFrom(store, pristine), 1);
 
-    EXPECT_EQ(+bmfPage.bfType, PAGE_FILE_TYPE);
-    EXPECT_EQ(+bmfPage.bfSize, 304678u);
-    EXPECT_EQ(+bmfPage.bfReserved1, 0);
-    EXPECT_EQ(+bmfPage.bfReserved2, 0x1234);
-    EXPECT_EQ(+bmfPage.bfOffBits, 1078u);
+    EXPECT_EQ(+store.bmfPage.bfType, PAGE_FILE_TYPE);
+    EXPECT_EQ(+store.bmfPage.bfSize, 304678u);
+    EXPECT_EQ(+store.bmfPage.bfReserved1, 0);
+    EXPECT_EQ(+store.bmfPage.bfReserved2, 0x1234);
+    EXPECT_EQ(+store.bmfPage.bfOffBits, 1078u);
     // The headers are packed: their fields are compared by value (unary +), never bound.
-    const PAGE_INFO_HEADER& h = bmiPage.bmiHeader;
+    const PAGE_INFO_HEADER& h = store.bmiPage.bmiHeader;
     EXPECT_EQ(+h.biBitCount, 8);
     EXPECT_EQ(+h.biSizeImage, 303600u);
     EXPECT_EQ(+h.biClrUsed, 0u);
@@ -45,72 +43,73 @@ TEST_F(PageFileTest, PristinePageLoadsAsColouredPageAndSavesToLoadBackTheSame) {
     EXPECT_EQ(+h.biXPelsPerMeter, 2835);
     EXPECT_EQ(+h.biYPelsPerMeter, 2836);
     for (int i = 0; i < 256; ++i) {
-        const PAGE_RGBQUAD& c = bmiPage.bmiColors[i];
+        const PAGE_RGBQUAD& c = store.bmiPage.bmiColors[i];
         EXPECT_EQ((c.rgbRed << 16) | (c.rgbGreen << 8) | c.rgbBlue,
                   (PagePalette[i].red << 16) | (PagePalette[i].green << 8) | PagePalette[i].blue)
             << i;
     }
     // The fourth bytes are what the file held there: the one-bit palette, then pixel data.
-    EXPECT_EQ(+bmiPage.bmiColors[1].rgbReserved, 0);
-    EXPECT_EQ(+bmiPage.bmiColors[2].rgbReserved, pristine.bytes[54 + 2 * 4 + 3]);
+    EXPECT_EQ(+store.bmiPage.bmiColors[1].rgbReserved, 0);
+    EXPECT_EQ(+store.bmiPage.bmiColors[2].rgbReserved, pristine.bytes[54 + 2 * 4 + 3]);
 
     int wrong = 0;
     for (int y = 0; y < PAGE_HEIGHT; ++y)
         for (int x = 0; x < PAGE_WIDTH; ++x)
-            wrong += lpDib[(PAGE_HEIGHT - 1 - y) * PAGE_WIDTH + x] !=
+            wrong += store.lpDib[(PAGE_HEIGHT - 1 - y) * PAGE_WIDTH + x] !=
                      (IsOutline(x, y) ? COLOR_OUTLINE : COLOR_PAPER);
     EXPECT_EQ(wrong, 0);
 
     PAGE_MEMORY_SINK saved;
-    ASSERT_EQ(WritePageFile(saved, bmfPage, bmiPage, lpDib), 1);
+    ASSERT_EQ(WritePageFile(saved, store.bmfPage, store.bmiPage, store.lpDib), 1);
     ASSERT_EQ(saved.bytes.size(), 304678u);
-    const PAGE_FILE_HEADER bmfLoaded = bmfPage;
-    const PAGE_INFO bmiLoaded = bmiPage;
-    const std::vector<uint8_t> pixelsLoaded(lpDib, lpDib + PAGE_PIXEL_BYTES);
+    const PAGE_FILE_HEADER bmfLoaded = store.bmfPage;
+    const PAGE_INFO bmiLoaded = store.bmiPage;
+    const std::vector<uint8_t> pixelsLoaded(store.lpDib, store.lpDib + PAGE_PIXEL_BYTES);
 
     SetUp();
     PAGE_MEMORY_SOURCE reread(saved.bytes);
-    ASSERT_EQ(LoadPageFrom(reread), 1);
-    EXPECT_EQ(std::memcmp(&bmfPage, &bmfLoaded, sizeof bmfPage), 0);
-    EXPECT_EQ(std::memcmp(&bmiPage, &bmiLoaded, sizeof bmiPage), 0);
-    EXPECT_EQ(std::memcmp(lpDib, pixelsLoaded.data(), PAGE_PIXEL_BYTES), 0);
+    ASSERT_EQ(LoadPageFrom(store, reread), 1);
+    EXPECT_EQ(std::memcmp(&store.bmfPage, &bmfLoaded, sizeof store.bmfPage), 0);
+    EXPECT_EQ(std::memcmp(&store.bmiPage, &bmiLoaded, sizeof store.bmiPage), 0);
+    EXPECT_EQ(std::memcmp(store.lpDib, pixelsLoaded.data(), PAGE_PIXEL_BYTES), 0);
 }
 
 TEST_F(PageFileTest, ColouredPageKeepsItsOwnHeaderAndColourTable) {
     const std::vector<uint8_t> file = ColouredPage();
     PAGE_MEMORY_SOURCE source(file);
-    ASSERT_EQ(LoadPageFrom(source), 1);
-    EXPECT_EQ(std::memcmp(&bmfPage, file.data(), 14), 0);
-    EXPECT_EQ(std::memcmp(&bmiPage, file.data() + 14, 1064), 0);
-    EXPECT_EQ(std::memcmp(lpDib, file.data() + PAGE_HEADER_BYTES, PAGE_PIXEL_BYTES), 0);
+    ASSERT_EQ(LoadPageFrom(store, source), 1);
+    EXPECT_EQ(std::memcmp(&store.bmfPage, file.data(), 14), 0);
+    EXPECT_EQ(std::memcmp(&store.bmiPage, file.data() + 14, 1064), 0);
+    EXPECT_EQ(std::memcmp(store.lpDib, file.data() + PAGE_HEADER_BYTES, PAGE_PIXEL_BYTES), 0);
 
     PAGE_MEMORY_SINK saved;
-    ASSERT_EQ(WritePageFile(saved, bmfPage, bmiPage, lpDib), 1);
+    ASSERT_EQ(WritePageFile(saved, store.bmfPage, store.bmiPage, store.lpDib), 1);
     EXPECT_EQ(saved.bytes, file);
 }
 
 TEST_F(PageFileTest, FileTheStoreCannotHoldIsRefusedAndTheStoreKeepsItsPage) {
     PAGE_MEMORY_SOURCE held(PristinePage());
-    ASSERT_EQ(LoadPageFrom(held), 1);
-    lpDib[1234] = 77; // a stroke of colour the child made
-    const PAGE_FILE_HEADER bmfHeld = bmfPage;
-    const PAGE_INFO bmiHeld = bmiPage;
-    const std::vector<uint8_t> pixelsHeld(lpDib, lpDib + PAGE_PIXEL_BYTES);
+    ASSERT_EQ(LoadPageFrom(store, held), 1);
+    store.lpDib[1234] = 77; // a stroke of colour the child made
+    const PAGE_FILE_HEADER bmfHeld = store.bmfPage;
+    const PAGE_INFO bmiHeld = store.bmiPage;
+    const std::vector<uint8_t> pixelsHeld(store.lpDib, store.lpDib + PAGE_PIXEL_BYTES);
 
     for (const BadPage& c : kBadPages) {
         std::vector<uint8_t> file = c.pristine ? PristinePage() : ColouredPage();
         c.damage(file);
         PAGE_MEMORY_SOURCE source(file);
-        EXPECT_EQ(LoadPageFrom(source), 0) << c.what;
-        EXPECT_EQ(std::memcmp(&bmfPage, &bmfHeld, sizeof bmfPage), 0) << c.what;
-        EXPECT_EQ(std::memcmp(&bmiPage, &bmiHeld, sizeof bmiPage), 0) << c.what;
-        EXPECT_EQ(std::memcmp(lpDib, pixelsHeld.data(), PAGE_PIXEL_BYTES), 0) << c.what;
+        EXPECT_EQ(LoadPageFrom(store, source), 0) << c.what;
+        EXPECT_EQ(std::memcmp(&store.bmfPage, &bmfHeld, sizeof store.bmfPage), 0) << c.what;
+        EXPECT_EQ(std::memcmp(&store.bmiPage, &bmiHeld, sizeof store.bmiPage), 0) << c.what;
+        EXPECT_EQ(std::memcmp(store.lpDib, pixelsHeld.data(), PAGE_PIXEL_BYTES), 0) << c.what;
     }
 }
 
 TEST_F(PageFileTest, OnlyAColouredPageIsWrittenAndItsOffsetsDescribeTheFileWritten) {
     PAGE_MEMORY_SINK nothing;
-    EXPECT_EQ(WritePageFile(nothing, bmfPage, bmiPage, lpDib), 0) << "no page loaded yet";
+    EXPECT_EQ(WritePageFile(nothing, store.bmfPage, store.bmiPage, store.lpDib), 0)
+        << "no page loaded yet";
     EXPECT_TRUE(nothing.bytes.empty());
 
     // A readable page whose pixels sat behind a gap: saved, they follow the headers directly.
@@ -119,15 +118,15 @@ TEST_F(PageFileTest, OnlyAColouredPageIsWrittenAndItsOffsetsDescribeTheFileWritt
     Put<uint32_t>(file, 10, PAGE_HEADER_BYTES + 100);
     Put<uint32_t>(file, 2, static_cast<uint32_t>(file.size()));
     PAGE_MEMORY_SOURCE gap(file);
-    ASSERT_EQ(LoadPageFrom(gap), 1);
+    ASSERT_EQ(LoadPageFrom(store, gap), 1);
     PAGE_MEMORY_SINK saved;
-    ASSERT_EQ(WritePageFile(saved, bmfPage, bmiPage, lpDib), 1);
+    ASSERT_EQ(WritePageFile(saved, store.bmfPage, store.bmiPage, store.lpDib), 1);
     ASSERT_EQ(saved.bytes.size(), PAGE_FILE_BYTES);
     EXPECT_EQ(Get<uint32_t>(saved.bytes, 2), PAGE_FILE_BYTES);
     EXPECT_EQ(Get<uint32_t>(saved.bytes, 10), PAGE_HEADER_BYTES);
     PAGE_MEMORY_SOURCE reread(saved.bytes);
-    ASSERT_EQ(LoadPageFrom(reread), 1);
-    EXPECT_EQ(lpDib[0], 1);
+    ASSERT_EQ(LoadPageFrom(store, reread), 1);
+    EXPECT_EQ(store.lpDib[0], 1);
 }
 
 // Fields that say nothing the page can be drawn wrong by: the file size, a size of the pixel data
@@ -151,17 +150,17 @@ TEST_F(PageFileTest, ToleratedHeadersLoadAndSaveInTheFormTheProgramWrites) {
     };
     for (const Case& c : cases) {
         PAGE_MEMORY_SOURCE unvaried(c.pristine ? PristinePage() : ColouredPage());
-        ASSERT_EQ(LoadPageFrom(unvaried), 1) << c.what;
-        const std::vector<uint8_t> pixelsRead(lpDib, lpDib + PAGE_PIXEL_BYTES);
-        std::memset(lpDib, 0, PAGE_PIXEL_BYTES);
+        ASSERT_EQ(LoadPageFrom(store, unvaried), 1) << c.what;
+        const std::vector<uint8_t> pixelsRead(store.lpDib, store.lpDib + PAGE_PIXEL_BYTES);
+        std::memset(store.lpDib, 0, PAGE_PIXEL_BYTES);
         std::vector<uint8_t> file = unvaried.bytes;
         c.vary(file);
         PAGE_MEMORY_SOURCE source(file);
-        ASSERT_EQ(LoadPageFrom(source), 1) << c.what;
-        EXPECT_EQ(std::memcmp(lpDib, pixelsRead.data(), PAGE_PIXEL_BYTES), 0) << c.what;
+        ASSERT_EQ(LoadPageFrom(store, source), 1) << c.what;
+        EXPECT_EQ(std::memcmp(store.lpDib, pixelsRead.data(), PAGE_PIXEL_BYTES), 0) << c.what;
 
         PAGE_MEMORY_SINK saved;
-        ASSERT_EQ(WritePageFile(saved, bmfPage, bmiPage, lpDib), 1) << c.what;
+        ASSERT_EQ(WritePageFile(saved, store.bmfPage, store.bmiPage, store.lpDib), 1) << c.what;
         ASSERT_EQ(saved.bytes.size(), PAGE_FILE_BYTES) << c.what;
         EXPECT_EQ(Get<uint32_t>(saved.bytes, 2), PAGE_FILE_BYTES) << c.what;
         EXPECT_EQ(Get<uint32_t>(saved.bytes, 10), PAGE_HEADER_BYTES) << c.what;
@@ -169,8 +168,8 @@ TEST_F(PageFileTest, ToleratedHeadersLoadAndSaveInTheFormTheProgramWrites) {
         EXPECT_EQ(Get<uint32_t>(saved.bytes, 34), PAGE_PIXEL_BYTES) << c.what;
         EXPECT_EQ(Get<uint32_t>(saved.bytes, 46), 0u) << c.what;
         PAGE_MEMORY_SOURCE reread(saved.bytes);
-        ASSERT_EQ(LoadPageFrom(reread), 1) << c.what;
-        EXPECT_EQ(std::memcmp(lpDib, pixelsRead.data(), PAGE_PIXEL_BYTES), 0) << c.what;
+        ASSERT_EQ(LoadPageFrom(store, reread), 1) << c.what;
+        EXPECT_EQ(std::memcmp(store.lpDib, pixelsRead.data(), PAGE_PIXEL_BYTES), 0) << c.what;
     }
 }
 
@@ -184,10 +183,12 @@ TEST_F(PageFileTest, EveryPageOfTheBookLoadsWithOutlinesAndPaperOnly) {
         bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
         std::fclose(f);
         PAGE_MEMORY_SOURCE source(bytes);
-        ASSERT_EQ(LoadPageFrom(source), 1) << name;
+        ASSERT_EQ(LoadPageFrom(store, source), 1) << name;
         size_t outline = 0, paper = 0, other = 0;
         for (uint32_t i = 0; i < PAGE_PIXEL_BYTES; ++i)
-            ++(lpDib[i] == COLOR_OUTLINE ? outline : lpDib[i] == COLOR_PAPER ? paper : other);
+            ++(store.lpDib[i] == COLOR_OUTLINE ? outline
+               : store.lpDib[i] == COLOR_PAPER ? paper
+                                               : other);
         EXPECT_EQ(other, 0u) << name;
         EXPECT_GT(outline, 0u) << name;
         EXPECT_GT(paper, outline) << name;
@@ -203,15 +204,16 @@ TEST(ExpandBits, MostSignificantBitFirstSetBitsArePaper) {
 }
 
 TEST(PagePalette, ColourTableThenBlackThenWhiteAtTheTop) {
-    BuildPalette();
+    PAGE_STORE store;
+    BuildPalette(store);
     for (int i = 0; i < 256; ++i) {
         const COLOR_ENTRY want = i < nColorCount ? ColorTable[i]
                                  : i == 255      ? COLOR_ENTRY{255, 255, 255, 0}
                                                  : COLOR_ENTRY{0, 0, 0, 0};
         EXPECT_EQ(std::memcmp(&PagePalette[i], &want, 3), 0) << i;
-        EXPECT_EQ(+bmiPage.bmiColors[i].rgbBlue, want.blue) << i;
-        EXPECT_EQ(+bmiPage.bmiColors[i].rgbGreen, want.green) << i;
-        EXPECT_EQ(+bmiPage.bmiColors[i].rgbRed, want.red) << i;
+        EXPECT_EQ(+store.bmiPage.bmiColors[i].rgbBlue, want.blue) << i;
+        EXPECT_EQ(+store.bmiPage.bmiColors[i].rgbGreen, want.green) << i;
+        EXPECT_EQ(+store.bmiPage.bmiColors[i].rgbRed, want.red) << i;
     }
 }
 

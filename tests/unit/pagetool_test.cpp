@@ -14,9 +14,11 @@
 #include <stb_image_write.h>
 
 #include "PageFiles.h"
+#include "PageRegions.h"
 #include "PageTool.h"
 #include "page_file_cases.h"
 #include "pages/PageMessages.h"
+#include "pages/ReplacementFile.h"
 #include "temp_folder.h"
 #include "version.h"
 
@@ -326,11 +328,13 @@ TEST_F(PagetoolTest, ShowDrawsThePageInTheColoursOfTheScreenAndResetBringsBackTh
     for (int y = 103; y < 297; ++y)
         for (int x = 103; x < 297; ++x)
             page.pixels[size_t((PAGE_HEIGHT - 1 - y) * PAGE_WIDTH + x)] = 117;
-    page.bmi.bmiColors[117] = {10, 20, 250, 0};
+    page.store.bmiPage.bmiColors[117] = {10, 20, 250, 0};
     {
-        NewFile coloured(File("coloured.PG2"));
-        ASSERT_TRUE(WritePageFile(coloured, page.bmf, page.bmi, page.pixels.data()) &&
-                    coloured.Commit());
+        REPLACEMENT_FILE coloured(File("coloured.PG2").c_str());
+        ASSERT_TRUE(
+            coloured.Begin() &&
+            WritePageFile(coloured, page.store.bmfPage, page.store.bmiPage, page.pixels.data()) &&
+            coloured.Commit());
     }
     struct Case {
         std::string page;

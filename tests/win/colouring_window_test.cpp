@@ -28,12 +28,12 @@ class ColouringWindowTest : public ::testing::Test {
         for (int y = 0; y < PAGE_HEIGHT; ++y)
             for (int x = 0; x < PAGE_WIDTH; ++x)
                 Page().At(x, y) = x >= 300 && x < 303 ? COLOR_OUTLINE : COLOR_PAPER;
-        bmfPage.bfReserved1 = 1;
+        PageStore.bmfPage.bfReserved1 = 1;
         Pump();
     }
     void TearDown() override { CloseHiddenMainWindow(); }
 
-    static PAGE_PIXELS Page() { return {lpDib, PAGE_WIDTH, PAGE_HEIGHT}; }
+    static PAGE_PIXELS Page() { return {PageStore.lpDib, PAGE_WIDTH, PAGE_HEIGHT}; }
     static void Pump() {
         MSG msg;
         while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
@@ -56,26 +56,26 @@ TEST_F(ColouringWindowTest, AClickFillsItsRegionAndClicksAndClearGivenDuringTheF
     for (LPARAM point : {At(371, 200), At(69, 200), At(730, 200), At(200, 530)})
         SendMessageA(hWndMain, WM_LBUTTONDOWN, MK_LBUTTON, point);
     EXPECT_EQ(Count(0, 659, COLOR_PAPER), PAGE_PIXEL_BYTES - 3 * PAGE_HEIGHT);
-    EXPECT_EQ(bmfPage.bfReserved1, 1);
+    EXPECT_EQ(PageStore.bmfPage.bfReserved1, 1);
     EXPECT_EQ(hCursorCurrent, hCursorArrow);
 
     // Waiting before the fill starts, so the fill's own message pump takes them. The page is
     // not blank, so a Clear that got through would wipe, and the wipe's mask would show it.
-    bmfPage.bfReserved1 = 0;
-    std::memset(lpDibClear, 1, PAGE_PIXEL_BYTES);
+    PageStore.bmfPage.bfReserved1 = 0;
+    std::memset(PageStore.lpDibClear, 1, PAGE_PIXEL_BYTES);
     PostMessageA(hWndMain, WM_LBUTTONDOWN, MK_LBUTTON, At(600, 300));
     PostMessageA(hWndMain, WM_COMMAND, IDC_CLEAR, 0);
     SendMessageA(hWndMain, WM_LBUTTONDOWN, MK_LBUTTON, At(100, 200));
 
     EXPECT_EQ(Count(0, 299, FILL), 300 * PAGE_HEIGHT);
     EXPECT_EQ(Count(300, 302, COLOR_OUTLINE), 3 * PAGE_HEIGHT);
-    EXPECT_EQ(bmfPage.bfReserved1, 0) << "a filled page is no longer blank";
+    EXPECT_EQ(PageStore.bmfPage.bfReserved1, 0) << "a filled page is no longer blank";
     EXPECT_EQ(bLongOperation, 0);
     EXPECT_TRUE(IsWindowEnabled(hWndMain));
     MSG msg;
     EXPECT_FALSE(PeekMessageA(&msg, hWndMain, WM_COMMAND, WM_COMMAND, PM_NOREMOVE))
         << "the Clear was taken during the fill";
-    EXPECT_EQ(std::count(lpDibClear, lpDibClear + PAGE_PIXEL_BYTES, 1),
+    EXPECT_EQ(std::count(PageStore.lpDibClear, PageStore.lpDibClear + PAGE_PIXEL_BYTES, 1),
               static_cast<std::ptrdiff_t>(PAGE_PIXEL_BYTES))
         << "the Clear taken during the fill did not wipe";
     ASSERT_TRUE(PeekMessageA(&msg, hWndMain, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_NOREMOVE))
@@ -94,11 +94,11 @@ TEST_F(ColouringWindowTest, ClearWipesToPaperOnceAndDoesNothingOnABlankPage) {
     for (int y = 0; y < PAGE_HEIGHT; ++y)
         for (int x = 0; x < PAGE_WIDTH; ++x)
             if (Page().At(x, y) != COLOR_OUTLINE) Page().At(x, y) = PAINTED;
-    bmfPage.bfReserved1 = 0;
+    PageStore.bmfPage.bfReserved1 = 0;
     SendMessageA(hWndMain, WM_COMMAND, IDC_CLEAR, 0);
     EXPECT_EQ(Count(0, 659, COLOR_PAPER), PAGE_PIXEL_BYTES - 3 * PAGE_HEIGHT);
     EXPECT_EQ(Count(300, 302, COLOR_OUTLINE), 3 * PAGE_HEIGHT);
-    EXPECT_EQ(bmfPage.bfReserved1, 1);
+    EXPECT_EQ(PageStore.bmfPage.bfReserved1, 1);
     Pump();
 
     Page().At(10, 10) = PAINTED;

@@ -17,8 +17,8 @@ inline void OpenHiddenMainWindow(int nColor) {
                                hInst, nullptr);
     ASSERT_NE(hWndMain, nullptr);
     ASSERT_TRUE(AllocPageBuffers());
-    bmiPage.bmiHeader.biWidth = PAGE_WIDTH;
-    bmiPage.bmiHeader.biHeight = PAGE_HEIGHT;
+    PageStore.bmiPage.bmiHeader.biWidth = PAGE_WIDTH;
+    PageStore.bmiPage.bmiHeader.biHeight = PAGE_HEIGHT;
     nScreenState = SCREEN_COLOURING;
     nCurrentColor = nColor;
 }

@@ -1,6 +1,6 @@
 #include "base/App_win.h"
 #include "pages/PageStore.h"
-#include "pages/ReplacementFile_win.h"
+#include "pages/ReplacementFile.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ class PageStoreTest : public ::testing::Test {
         const std::string pristine = std::string(PIGMENTIA_ASSET_DIR) + "/pages/PROTOCER.PG2";
         ASSERT_TRUE(CopyFileA(pristine.c_str(), page.c_str(), FALSE)) << pristine;
         ASSERT_TRUE(AllocPageBuffers());
-        BuildPalette();
+        BuildPalette(PageStore);
         ASSERT_EQ(LoadPage(page.c_str()), 1);
     }
     void TearDown() override {
@@ -37,25 +37,25 @@ class PageStoreTest : public ::testing::Test {
         DeleteFileA(page.c_str());
         RemoveDirectoryA(folder.c_str()); // fails, and so fails the test, if a file was left
         EXPECT_EQ(GetFileAttributesA(folder.c_str()), INVALID_FILE_ATTRIBUTES) << "left behind";
-        GmemFree(lpDib);
-        GmemFree(lpDibClear);
-        GmemFree(lpDibPrint);
-        lpDib = lpDibClear = lpDibPrint = nullptr;
+        GmemFree(PageStore.lpDib);
+        GmemFree(PageStore.lpDibClear);
+        GmemFree(PageStore.lpDibPrint);
+        PageStore.lpDib = PageStore.lpDibClear = PageStore.lpDibPrint = nullptr;
     }
 
     std::string folder, page;
 };
 
 TEST_F(PageStoreTest, SavedPageIsTheEightBitFileAndLoadsBackTheSame) {
-    lpDib[100] = 42;
+    PageStore.lpDib[100] = 42;
     ASSERT_EQ(SavePage(page.c_str()), 1);
     const std::vector<char> saved = ReadAll(page);
     ASSERT_EQ(saved.size(), 304678u);
-    const std::vector<uint8_t> pixels(lpDib, lpDib + PAGE_PIXEL_BYTES);
-    lpDib[100] = 0;
+    const std::vector<uint8_t> pixels(PageStore.lpDib, PageStore.lpDib + PAGE_PIXEL_BYTES);
+    PageStore.lpDib[100] = 0;
     ASSERT_EQ(LoadPage(page.c_str()), 1);
-    EXPECT_EQ(+bmiPage.bmiHeader.biBitCount, 8);
-    EXPECT_EQ(std::vector<uint8_t>(lpDib, lpDib + PAGE_PIXEL_BYTES), pixels);
+    EXPECT_EQ(+PageStore.bmiPage.bmiHeader.biBitCount, 8);
+    EXPECT_EQ(std::vector<uint8_t>(PageStore.lpDib, PageStore.lpDib + PAGE_PIXEL_BYTES), pixels);
 }
 
 // Fails one write of the page half-way, as a full disk would.
@@ -65,11 +65,11 @@ class FAILING_FILE : public REPLACEMENT_FILE {
         : REPLACEMENT_FILE(path), nLeft(nFailingWrite) {}
 
   protected:
-    BOOL WriteChunk(const void* data, DWORD bytes, DWORD* pWritten) override {
+    int WriteChunk(const void* data, uint32_t bytes, uint32_t* pWritten) override {
         if (--nLeft != 0) return REPLACEMENT_FILE::WriteChunk(data, bytes, pWritten);
         REPLACEMENT_FILE::WriteChunk(data, bytes / 2, pWritten);
         SetLastError(ERROR_DISK_FULL);
-        return FALSE;
+        return 0;
     }
 
   private:
@@ -78,12 +78,13 @@ class FAILING_FILE : public REPLACEMENT_FILE {
 
 TEST_F(PageStoreTest, SaveThatFailsPartWayLeavesTheOldFileAndNoTemporaryFile) {
     const std::vector<char> before = ReadAll(page);
-    lpDib[100] = 42;
+    PageStore.lpDib[100] = 42;
     for (int nFailingWrite = 1; nFailingWrite <= 3; ++nFailingWrite) {
         {
             FAILING_FILE file(page.c_str(), nFailingWrite);
             ASSERT_TRUE(file.Begin());
-            EXPECT_EQ(WritePageFile(file, bmfPage, bmiPage, lpDib), 0) << nFailingWrite;
+            EXPECT_EQ(WritePageFile(file, PageStore.bmfPage, PageStore.bmiPage, PageStore.lpDib), 0)
+                << nFailingWrite;
             EXPECT_EQ(file.Commit(), 0) << nFailingWrite;
         }
         EXPECT_EQ(ReadAll(page), before) << nFailingWrite;
@@ -97,7 +98,7 @@ TEST_F(PageStoreTest, SaveThatFailsPartWayLeavesTheOldFileAndNoTemporaryFile) {
     const std::string elsewhere = folder + "\\missing\\PROTOCER.PG2";
     EXPECT_EQ(SavePage(elsewhere.c_str()), 0) << "no such folder";
 
-    bmfPage.bfType = 0; // a store that holds no page must never replace one
+    PageStore.bmfPage.bfType = 0; // a store that holds no page must never replace one
     EXPECT_EQ(SavePage(page.c_str()), 0) << "no page in the store";
     EXPECT_EQ(ReadAll(page), before);
 }
@@ -146,10 +147,10 @@ BOX_SEEN LoadAnsweringTheBox(const std::string& path, int* pLoaded) {
 }
 
 TEST_F(PageStoreTest, PageThatCannotBeLoadedIsReportedAndTheStoreKeepsItsPage) {
-    lpDib[100] = 42;
-    const std::vector<uint8_t> pixels(lpDib, lpDib + PAGE_PIXEL_BYTES);
-    const PAGE_FILE_HEADER bmf = bmfPage;
-    const PAGE_INFO bmi = bmiPage;
+    PageStore.lpDib[100] = 42;
+    const std::vector<uint8_t> pixels(PageStore.lpDib, PageStore.lpDib + PAGE_PIXEL_BYTES);
+    const PAGE_FILE_HEADER bmf = PageStore.bmfPage;
+    const PAGE_INFO bmi = PageStore.bmiPage;
 
     std::vector<char> bytes = ReadAll(page);
     bytes.resize(bytes.size() - 1);
@@ -172,9 +173,10 @@ TEST_F(PageStoreTest, PageThatCannotBeLoadedIsReportedAndTheStoreKeepsItsPage) {
         EXPECT_EQ(seen.text, c.text);
         EXPECT_EQ(seen.caption, "Pigmentia");
         EXPECT_EQ(seen.bIcon, c.bIcon) << c.text;
-        EXPECT_EQ(std::vector<uint8_t>(lpDib, lpDib + PAGE_PIXEL_BYTES), pixels) << c.path;
-        EXPECT_EQ(memcmp(&bmf, &bmfPage, sizeof bmf), 0) << c.path;
-        EXPECT_EQ(memcmp(&bmi, &bmiPage, sizeof bmi), 0) << c.path;
+        EXPECT_EQ(std::vector<uint8_t>(PageStore.lpDib, PageStore.lpDib + PAGE_PIXEL_BYTES), pixels)
+            << c.path;
+        EXPECT_EQ(memcmp(&bmf, &PageStore.bmfPage, sizeof bmf), 0) << c.path;
+        EXPECT_EQ(memcmp(&bmi, &PageStore.bmiPage, sizeof bmi), 0) << c.path;
     }
 }
 

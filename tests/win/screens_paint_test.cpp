@@ -39,8 +39,8 @@ class ScreenTest : public ::testing::Test {
         hbmTitles = LoadBitmapA(hInst, "Titles");
         ASSERT_TRUE(hbmTopBottomBorder && hbmLeftRightBorder && hbmDotPattern &&
                     hbmDotPatternShadow && hbmTitles);
-        BuildPalette();
-        PAGE_INFO_HEADER& h = bmiPage.bmiHeader;
+        BuildPalette(PageStore);
+        PAGE_INFO_HEADER& h = PageStore.bmiPage.bmiHeader;
         h.biSize = 40, h.biWidth = PAGE_WIDTH, h.biHeight = PAGE_HEIGHT, h.biPlanes = 1;
         h.biBitCount = 8, h.biSizeImage = PAGE_PIXEL_BYTES;
         pixels.resize(PAGE_PIXEL_BYTES);
@@ -48,10 +48,10 @@ class ScreenTest : public ::testing::Test {
             for (int x = 0; x < PAGE_WIDTH; ++x)
                 pixels[(PAGE_HEIGHT - 1 - y) * PAGE_WIDTH + x] =
                     static_cast<uint8_t>(IndexAt(x, y));
-        lpDib = pixels.data();
+        PageStore.lpDib = pixels.data();
     }
     void TearDown() override {
-        lpDib = nullptr;
+        PageStore.lpDib = nullptr;
         for (HBITMAP* phbm : {&hbmTopBottomBorder, &hbmLeftRightBorder, &hbmDotPattern,
                               &hbmDotPatternShadow, &hbmTitles}) {
             DeleteObject(*phbm);
@@ -73,7 +73,7 @@ TEST_F(ScreenTest, PageIsDrawnWholeAt7070InThePalettesColours) {
     for (POINT p : {POINT{69, 70}, POINT{70, 69}, POINT{730, 529}, POINT{729, 530}})
         EXPECT_EQ(canvas.At(p.x, p.y), MAGENTA) << p.x << "," << p.y;
 
-    lpDib = nullptr; // after the buffers are freed nothing is drawn
+    PageStore.lpDib = nullptr; // after the buffers are freed nothing is drawn
     CANVAS untouched(800, 600, MAGENTA);
     EXPECT_EQ(DrawPage(untouched.hdc), 0);
     EXPECT_EQ(untouched.At(100, 100), MAGENTA);
@@ -189,8 +189,8 @@ TEST_F(ScreenTest, RepeatedPaintingKeepsTheNumberOfGdiObjects) {
 TEST_F(ScreenTest, RepeatedPrintingInEachLayoutLeavesNoGdiObjectBehind) {
     CANVAS canvas(800, 600, MAGENTA);
     std::vector<uint8_t> clear(PAGE_PIXEL_BYTES), print(PRINT_BUFFER_BYTES);
-    lpDibClear = clear.data();
-    lpDibPrint = print.data();
+    PageStore.lpDibClear = clear.data();
+    PageStore.lpDibPrint = print.data();
     auto printEachLayout = [&] {
         PrintDefaultLayout(canvas.hdc, 800, 600);
         for (int layout : {PRINT_ALTERNATE1, PRINT_ALTERNATE2}) {
@@ -209,7 +209,7 @@ TEST_F(ScreenTest, RepeatedPrintingInEachLayoutLeavesNoGdiObjectBehind) {
     HBRUSH leaked = CreateSolidBrush(0); // the probe must see one object left behind
     EXPECT_EQ(GdiSlotsTaken(before, GdiObjectsSignature(PROBES)), 1u);
     DeleteObject(leaked);
-    lpDibClear = lpDibPrint = nullptr;
+    PageStore.lpDibClear = PageStore.lpDibPrint = nullptr;
 }
 
 } // namespace

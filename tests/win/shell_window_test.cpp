@@ -23,7 +23,7 @@ class MainWindowTest : public ::testing::Test {
     void SetUp() override {
         OpenHiddenMainWindow(FILL);
         if (HasFatalFailure()) return;
-        std::memset(lpDib, COLOR_PAPER, PAGE_PIXEL_BYTES);
+        std::memset(PageStore.lpDib, COLOR_PAPER, PAGE_PIXEL_BYTES);
         hCursorCurrent = hCursorArrow;
     }
     void TearDown() override {
@@ -34,7 +34,8 @@ class MainWindowTest : public ::testing::Test {
     }
 
     static int Filled() {
-        return static_cast<int>(std::count(lpDib, lpDib + PAGE_PIXEL_BYTES, FILL));
+        return static_cast<int>(
+            std::count(PageStore.lpDib, PageStore.lpDib + PAGE_PIXEL_BYTES, FILL));
     }
     static bool Waiting(UINT message) {
         MSG msg;
@@ -82,7 +83,7 @@ TEST_F(MainWindowTest, ACloseDuringAFillWaitsForTheFillAndComesBackWithTheTimer)
     SendMessageA(hWndMain, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 200));
 
     ASSERT_TRUE(IsWindow(hWndMain)) << "closed while the fill ran";
-    ASSERT_NE(lpDib, nullptr);
+    ASSERT_NE(PageStore.lpDib, nullptr);
     EXPECT_EQ(Filled(), static_cast<int>(PAGE_PIXEL_BYTES));
     EXPECT_FALSE(Waiting(WM_CLOSE));
 

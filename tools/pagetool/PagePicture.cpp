@@ -23,7 +23,7 @@ std::vector<uint8_t> PagePng(const LoadedPage& page, int scale) {
         for (int x = 0; x < w; ++x) {
             const int index =
                 page.pixels[size_t((PAGE_HEIGHT - 1 - y / scale) * PAGE_WIDTH + x / scale)];
-            const PAGE_RGBQUAD& c = page.bmi.bmiColors[index];
+            const PAGE_RGBQUAD& c = page.store.bmiPage.bmiColors[index];
             uint8_t* out = &rgb[(size_t(y) * size_t(w) + size_t(x)) * 3];
             out[0] = c.rgbRed, out[1] = c.rgbGreen, out[2] = c.rgbBlue;
         }

@@ -8,6 +8,8 @@
 #include "OutlineWidth.h"
 #include "PageFiles.h"
 #include "PagePicture.h"
+#include "PageRegions.h"
+#include "pages/ReplacementFile.h"
 #include "version.h"
 
 namespace {
@@ -82,8 +84,8 @@ std::string Count(int n, const char* thing) {
 }
 
 bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-    NewFile file(path);
-    return file.Write(bytes.data(), uint32_t(bytes.size())) && file.Commit();
+    REPLACEMENT_FILE file(path.c_str());
+    return file.Begin() && file.Write(bytes.data(), uint32_t(bytes.size())) && file.Commit();
 }
 
 int Make(const CommandLine& line, std::ostream& out, std::ostream& err) {
@@ -120,8 +122,8 @@ int Make(const CommandLine& line, std::ostream& out, std::ostream& err) {
                    << MIN_REGIONS << " to " << MAX_REGIONS << "\n",
                1;
 
-    NewFile file(line.files[1]);
-    if (!WritePristinePage(file, PixelsOf(paper).data()) || !file.Commit())
+    REPLACEMENT_FILE file(line.files[1].c_str());
+    if (!file.Begin() || !WritePristinePage(file, PixelsOf(paper).data()) || !file.Commit())
         return err << "pagetool: cannot write " << line.files[1] << "\n", 1;
     out << DescribeRegions(regions) << ", " << Count(gaps, "gap") << " closed, "
         << Count(specks, "speck") << " inked\n";
@@ -179,8 +181,8 @@ int Reset(const CommandLine& line, std::ostream& out, std::ostream& err) {
     if (line.files.size() != 2 || !line.options.empty()) return err << USAGE, 2;
     LoadedPage pristine;
     if (!LoadNamedPage(line.files[1], pristine, err)) return 1;
-    NewFile file(line.files[0]);
-    if (!WritePristinePage(file, pristine.pixels.data()) || !file.Commit())
+    REPLACEMENT_FILE file(line.files[0].c_str());
+    if (!file.Begin() || !WritePristinePage(file, pristine.pixels.data()) || !file.Commit())
         return err << "pagetool: cannot write " << line.files[0] << "\n", 1;
     out << DescribeRegions(FindRegions(PaperOf(pristine.pixels))) << "\n";
     return 0;

@@ -1,0 +1,96 @@
+// Replacing a file without ever losing it: the new content goes to a temporary file in the same
+// folder, which takes the old file's place in one step only once all of it is on the disk. The
+// program saves its pages this way and the page tool writes every file this way; the steps that
+// talk to the system live in ReplacementFile_win.cpp and, on the build host, in
+// ReplacementFile_posix.cpp. The steps themselves are here, inline, so that a program links only
+// the system side it is built for.
+#pragma once
+#include "pages/PageFile.h"
+
+#include <cstdint>
+#include <cstdio>
+
+class REPLACEMENT_FILE : public PAGE_SINK {
+  public:
+    explicit REPLACEMENT_FILE(const char* path) {
+        const int nTarget = std::snprintf(szTarget, sizeof szTarget, "%s", path);
+        const int nTemp = std::snprintf(szTemp, sizeof szTemp, "%s.tmp", path);
+        bFailed = nTarget < 0 || nTemp < 0 || nTemp >= static_cast<int>(sizeof szTemp);
+    }
+    ~REPLACEMENT_FILE() override { // a file never committed is removed again
+        if (!bCommitted) Discard();
+    }
+    REPLACEMENT_FILE(const REPLACEMENT_FILE&) = delete;
+    REPLACEMENT_FILE& operator=(const REPLACEMENT_FILE&) = delete;
+
+    // Creates the temporary file. 0 when the target is read-only (someone meant to keep it as it
+    // is), its path too long, or the temporary file cannot be made.
+    int Begin() {
+        if (TargetIsReadOnly()) bFailed = true;
+        if (bFailed) return 0;
+        bCreated = bOpen = CreateTemp();
+        bFailed = !bCreated;
+        return bCreated;
+    }
+
+    int Write(const void* data, uint32_t bytes) final { // any failure fails the Commit too
+        const char* next = static_cast<const char*>(data);
+        while (!bFailed && bytes > 0) {
+            uint32_t written = 0;
+            if (!WriteChunk(next, bytes, &written) || written == 0) bFailed = true;
+            next += written;
+            bytes -= written;
+        }
+        return !bFailed;
+    }
+
+    // Flushes and closes the temporary file and moves it over the target. 0 when any step
+    // failed; the target then keeps what it held and the temporary file is gone.
+    int Commit() {
+        if (bFailed || !bOpen) return 0;
+        bOpen = false;
+        if (!FlushAndCloseTemp()) return 0;
+        for (int attempt = 0; attempt < MOVE_ATTEMPTS; ++attempt) {
+            if (attempt > 0) Pause(MOVE_RETRY_MS);
+            if (MoveTempOverTarget()) {
+                bCommitted = true;
+                return 1;
+            }
+        }
+        return 0;
+    }
+
+  protected:
+    // One write of the system; 0 when it failed. A test puts a full disk here.
+    virtual int WriteChunk(const void* data, uint32_t bytes, uint32_t* pWritten);
+
+  private:
+    // Another program (a virus scanner, an indexer) may hold the target open for a moment.
+    static constexpr int MOVE_ATTEMPTS = 5;
+    static constexpr unsigned MOVE_RETRY_MS = 20;
+
+    // The system's side of each step.
+    bool TargetIsReadOnly() const;
+    bool CreateTemp();
+    bool FlushAndCloseTemp();
+    bool MoveTempOverTarget();
+    void CloseTemp();
+    void DeleteTemp();
+    static void Pause(unsigned ms);
+
+    void Discard() {
+        if (bOpen) CloseTemp();
+        bOpen = false;
+        if (bCreated) DeleteTemp();
+    }
+
+    static constexpr int PATH_CHARS = 4096; // the longest path either system takes, and more
+
+    char szTarget[PATH_CHARS];
+    char szTemp[PATH_CHARS];
+    intptr_t hFile = -1; // the temporary file: a HANDLE on Windows, a descriptor elsewhere
+    bool bOpen = false;
+    bool bCreated = false; // only a temporary file of our own is ever deleted
+    bool bFailed = false;
+    bool bCommitted = false;
+};

@@ -1,0 +1,80 @@
+// Replacing a file, on the system the tests run on (natively and under Wine): the target changes
+// only on a whole Commit, and no temporary file is ever left beside it.
+#include "pages/ReplacementFile.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteAll(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+class ReplacementFileTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        fs::create_directories(folder);
+        WriteAll(target, "old");
+    }
+    void TearDown() override {
+        fs::permissions(target, fs::perms::owner_write, fs::perm_options::add);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
+            << "a temporary file was left";
+        fs::remove_all(folder);
+    }
+
+    const fs::path folder = UniqueTempFolder("pigmentia-replacement");
+    const fs::path target = folder / "PAGE.PG2";
+};
+
+TEST_F(ReplacementFileTest, TargetChangesOnlyOnAWholeCommit) {
+    struct Case {
+        const char* what;
+        bool bCommit;
+        const char* after;
+    } cases[] = {{"committed", true, "new content"}, {"never committed", false, "old"}};
+    for (const Case& c : cases) {
+        WriteAll(target, "old");
+        {
+            REPLACEMENT_FILE file(target.string().c_str());
+            ASSERT_TRUE(file.Begin()) << c.what;
+            ASSERT_TRUE(file.Write("new ", 4) && file.Write("content", 7)) << c.what;
+            EXPECT_EQ(ReadAll(target), "old") << c.what << ": before the commit";
+            if (c.bCommit) EXPECT_EQ(file.Commit(), 1) << c.what;
+        }
+        EXPECT_EQ(ReadAll(target), c.after) << c.what;
+    }
+}
+
+TEST_F(ReplacementFileTest, RefusesWhatCannotBeReplaced) {
+    const fs::path elsewhere = folder / "missing" / "PAGE.PG2";
+    REPLACEMENT_FILE nowhere(elsewhere.string().c_str());
+    EXPECT_EQ(nowhere.Begin(), 0) << "no such folder";
+    EXPECT_EQ(nowhere.Write("x", 1), 0);
+    EXPECT_EQ(nowhere.Commit(), 0);
+
+    REPLACEMENT_FILE unbegun(target.string().c_str());
+    EXPECT_EQ(unbegun.Commit(), 0) << "nothing was written";
+
+    fs::permissions(target,
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    REPLACEMENT_FILE kept(target.string().c_str());
+    EXPECT_EQ(kept.Begin(), 0) << "read-only target";
+    EXPECT_EQ(kept.Commit(), 0);
+    EXPECT_EQ(ReadAll(target), "old");
+}
+
+} // namespace
