@@ -50,7 +50,8 @@ dist: build
 # folder with the colouring is the player's: uninstall leaves it.
 INSTALL_DIR = $(abspath $(PREFIX))
 ICON_SIZES = 16 32 48
-VERSION = $(shell sed -n 's/^\#define PIGMENTIA_VERSION_TEXT "\(.*\)"$$/\1/p' src/version.h)
+# The version CMake wrote into the Windows build tree from the project's version.
+VERSION = $(shell sed -n 's/^PIGMENTIA_VERSION="\(.*\)"$$/\1/p' $(WIN)/version.env)
 define install-into
 install -d $(1)/bin
 sed 's|@VERSION@|$(VERSION)|' packaging/pigmentia >$(1)/bin/pigmentia

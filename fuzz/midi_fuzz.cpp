@@ -3,7 +3,7 @@
 // buffers), leak, hang, or send what is not a channel message; and the song run, which only plays
 // the periods with events, must send exactly what the timer's period-by-period PlayTick sends.
 #include "music/MidiMemoryReader.h"
-#include "music/SongRun.h"
+#include "SongRun.h"
 
 #include <cstdlib>
 #include <cstring>

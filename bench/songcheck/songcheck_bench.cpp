@@ -3,7 +3,7 @@
 // tracks that once took minutes, and their larger cousins, which show how the cost grows.
 #include "midi_bytes.h"
 #include "music/MidiMessages.h"
-#include "music/SongRun.h"
+#include "SongRun.h"
 
 #include <algorithm>
 #include <chrono>

@@ -10,29 +10,29 @@ BUTTON_SLOT CommandButtons[COMMAND_SLOTS] = {
 
 // Along the top, split by the Print and Clear buttons.
 BUTTON_SLOT GroupTabs[GROUP_COUNT] = {
-    {nullptr, 2000, 114, 12, 45, 45}, {nullptr, 2001, 165, 12, 45, 45},
-    {nullptr, 2002, 216, 12, 45, 45}, {nullptr, 2003, 267, 12, 45, 45},
-    {nullptr, 2004, 488, 12, 45, 45}, {nullptr, 2005, 539, 12, 45, 45},
-    {nullptr, 2006, 590, 12, 45, 45}, {nullptr, 2007, 641, 12, 45, 45},
+    {nullptr, IDC_GROUP0 + 0, 114, 12, 45, 45}, {nullptr, IDC_GROUP0 + 1, 165, 12, 45, 45},
+    {nullptr, IDC_GROUP0 + 2, 216, 12, 45, 45}, {nullptr, IDC_GROUP0 + 3, 267, 12, 45, 45},
+    {nullptr, IDC_GROUP0 + 4, 488, 12, 45, 45}, {nullptr, IDC_GROUP0 + 5, 539, 12, 45, 45},
+    {nullptr, IDC_GROUP0 + 6, 590, 12, 45, 45}, {nullptr, IDC_GROUP0 + 7, 641, 12, 45, 45},
 };
 
 // Down the left edge, along the bottom on both sides of the page-turn buttons and the title, and
 // up the right edge.
 BUTTON_SLOT Swatches[SWATCH_COUNT] = {
-    {nullptr, 2008, 12, 84, 45, 45},   {nullptr, 2009, 12, 135, 45, 45},
-    {nullptr, 2010, 12, 186, 45, 45},  {nullptr, 2011, 12, 237, 45, 45},
-    {nullptr, 2012, 12, 288, 45, 45},  {nullptr, 2013, 12, 339, 45, 45},
-    {nullptr, 2014, 12, 390, 45, 45},  {nullptr, 2015, 12, 441, 45, 45},
-    {nullptr, 2016, 12, 492, 45, 45},  {nullptr, 2017, 12, 543, 45, 45},
-    {nullptr, 2018, 62, 543, 45, 45},  {nullptr, 2019, 114, 543, 45, 45},
-    {nullptr, 2020, 165, 543, 45, 45}, {nullptr, 2021, 216, 543, 45, 45},
-    {nullptr, 2022, 539, 543, 45, 45}, {nullptr, 2023, 590, 543, 45, 45},
-    {nullptr, 2024, 641, 543, 45, 45}, {nullptr, 2025, 692, 543, 45, 45},
-    {nullptr, 2026, 743, 543, 45, 45}, {nullptr, 2027, 743, 492, 45, 45},
-    {nullptr, 2028, 743, 441, 45, 45}, {nullptr, 2029, 743, 390, 45, 45},
-    {nullptr, 2030, 743, 339, 45, 45}, {nullptr, 2031, 743, 288, 45, 45},
-    {nullptr, 2032, 743, 237, 45, 45}, {nullptr, 2033, 743, 186, 45, 45},
-    {nullptr, 2034, 743, 135, 45, 45}, {nullptr, 2035, 743, 84, 45, 45},
+    {nullptr, IDC_SWATCH0 + 0, 12, 84, 45, 45},    {nullptr, IDC_SWATCH0 + 1, 12, 135, 45, 45},
+    {nullptr, IDC_SWATCH0 + 2, 12, 186, 45, 45},   {nullptr, IDC_SWATCH0 + 3, 12, 237, 45, 45},
+    {nullptr, IDC_SWATCH0 + 4, 12, 288, 45, 45},   {nullptr, IDC_SWATCH0 + 5, 12, 339, 45, 45},
+    {nullptr, IDC_SWATCH0 + 6, 12, 390, 45, 45},   {nullptr, IDC_SWATCH0 + 7, 12, 441, 45, 45},
+    {nullptr, IDC_SWATCH0 + 8, 12, 492, 45, 45},   {nullptr, IDC_SWATCH0 + 9, 12, 543, 45, 45},
+    {nullptr, IDC_SWATCH0 + 10, 62, 543, 45, 45},  {nullptr, IDC_SWATCH0 + 11, 114, 543, 45, 45},
+    {nullptr, IDC_SWATCH0 + 12, 165, 543, 45, 45}, {nullptr, IDC_SWATCH0 + 13, 216, 543, 45, 45},
+    {nullptr, IDC_SWATCH0 + 14, 539, 543, 45, 45}, {nullptr, IDC_SWATCH0 + 15, 590, 543, 45, 45},
+    {nullptr, IDC_SWATCH0 + 16, 641, 543, 45, 45}, {nullptr, IDC_SWATCH0 + 17, 692, 543, 45, 45},
+    {nullptr, IDC_SWATCH0 + 18, 743, 543, 45, 45}, {nullptr, IDC_SWATCH0 + 19, 743, 492, 45, 45},
+    {nullptr, IDC_SWATCH0 + 20, 743, 441, 45, 45}, {nullptr, IDC_SWATCH0 + 21, 743, 390, 45, 45},
+    {nullptr, IDC_SWATCH0 + 22, 743, 339, 45, 45}, {nullptr, IDC_SWATCH0 + 23, 743, 288, 45, 45},
+    {nullptr, IDC_SWATCH0 + 24, 743, 237, 45, 45}, {nullptr, IDC_SWATCH0 + 25, 743, 186, 45, 45},
+    {nullptr, IDC_SWATCH0 + 26, 743, 135, 45, 45}, {nullptr, IDC_SWATCH0 + 27, 743, 84, 45, 45},
 };
 
 const char* const CommandFaceNames[COMMAND_SLOTS - 1][2] = {

@@ -31,21 +31,3 @@ int PlayTrackTick(MIDI_FILE* song, int index, MIDI_SINK& sink);
 // One timer period: advances every running track and sends what has become due. Returns how many
 // tracks are still running; 0 means the song has ended in this period.
 int PlayTick(MIDI_FILE* song, MIDI_SINK& sink);
-
-enum COUNTDOWN_END {
-    COUNTDOWN_DUE,   // the last period run brought the countdown to 0 or below
-    COUNTDOWN_STILL, // the last period run left it as it was, as every later one will
-    COUNTDOWN_LIMIT, // the most periods asked for have run
-};
-
-struct COUNTDOWN_RUN {
-    COUNTDOWN_END nEnd;
-    uint32_t nPeriods; // periods run, the last one included
-    float fTicksToNext;
-};
-
-// What PlayTick does to a started track's countdown in the periods that follow, at a rate that
-// stays: period after period the rate is taken off, rounded to float, until the countdown is due,
-// stands still, or nMaxPeriods periods have run. The result is exactly that of those periods one
-// by one, but all the periods in which the countdown keeps its float exponent cost as one.
-COUNTDOWN_RUN RunCountdown(float fTicksToNext, double dTicksPerPeriod, uint32_t nMaxPeriods);

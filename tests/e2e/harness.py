@@ -36,13 +36,25 @@ PAGE_FILES = ["ALLOSAUR.PG2", "CERATOSA.PG2", "COMPSOGN.PG2", "PROTOCER.PG2", "Z
 
 
 def _read_layout():
-    """The screen layout the program is built with (screen, page and title strip), as "NAME value"
-    lines that the asset generator writes from the program's own layout header."""
-    lines = (ASSETS / "screen-layout.txt").read_text().splitlines()
-    return {name: int(value) for name, value in (line.split() for line in lines)}
+    """The screen layout the program is built with, as "NAME value" lines that the asset generator
+    writes from the program's own layout: screen, page and title strip, and each button as
+    "BUTTON_id x y width height", in the order the program makes them."""
+    layout = {}
+    for line in (ASSETS / "screen-layout.txt").read_text().splitlines():
+        name, *values = line.split()
+        layout[name] = int(values[0]) if len(values) == 1 else tuple(int(v) for v in values)
+    return layout
 
 
 LAYOUT = _read_layout()
+# (id, x, y, width, height) of every button: the start button, the six commands 1001..1006, the
+# eight colour-group tabs 2000..2007 and the 28 swatches 2008..2035.
+BUTTONS = [(int(name[7:]), *rect) for name, rect in LAYOUT.items() if name.startswith("BUTTON_")]
+
+
+def button(control_id):
+    """(x, y, width, height) of the button with that control id."""
+    return LAYOUT[f"BUTTON_{control_id}"]
 
 SKIP_EXIT_CODE = 77  # ctest reports a test that ends with it as skipped
 

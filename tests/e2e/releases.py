@@ -8,19 +8,20 @@ import subprocess
 import time
 from pathlib import Path
 
-from harness import ASSETS, EXE, PAGE_FILES
+from harness import ASSETS, EXE, PAGE_FILES, button
 from picture_files import page_indices
 from test_colouring import LEFT, TOP, inner_point, regions, settled
 
 ROOT = Path(__file__).resolve().parents[2]
 UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Pigmentia"
 PROGRAM_FILES = sorted(["Pigmentia.exe", "tinto2.mid", *PAGE_FILES])
-START_BUTTON = (1007, 344, 420, 96, 46)
+START_BUTTON = (1007, *button(1007))
 
 
 def version():
-    text = (ROOT / "src" / "version.h").read_text()
-    return re.search(r'#define PIGMENTIA_VERSION_TEXT "([^"]+)"', text).group(1)
+    """The version the build tree was configured with, as tools/make-dist reads it."""
+    text = (EXE.parent / "version.env").read_text()
+    return re.search(r'^PIGMENTIA_VERSION="([^"]+)"$', text, re.M).group(1)
 
 
 def make_dist(out, exe=EXE, assets=ASSETS, umask=None):
@@ -116,7 +117,8 @@ def colour_a_region(game):
     the page point clicked and the colour it shows once the fill has ended."""
     rows = page_indices((game.folder / PAGE_FILES[0]).read_bytes())
     x, y = inner_point(regions(rows)[2])
-    game.click(12 + 22, 84 + 3 * 51 + 22)  # the red swatch
+    sx, sy, sw, sh = button(2011)  # the red swatch
+    game.click(sx + sw // 2, sy + sh // 2)
     game.click(LEFT + x, TOP + y)
     shot, _ = settled(game, "coloured")
     return (x, y), shot.pixel(LEFT + x, TOP + y)

@@ -1,7 +1,9 @@
 """The screens seen on the way from the intro to the colouring screen, sorted into those a child
 may see and those that are half drawn (for the e2e test and bench/screens)."""
 
-START_BUTTON = (344, 420, 96, 46)
+from harness import button
+
+START_BUTTON = button(1007)
 
 
 def half_drawn_changes(watch):

@@ -1,10 +1,13 @@
 """The intro screen, its start button, and the colouring screen's frame, page, title and buttons."""
 import time
 
-from harness import LAYOUT, Game
+from harness import BUTTONS, LAYOUT, Game, button
 from picture_files import page_indices, page_mismatches, read_bmp
 from screen_states import START_BUTTON as START_BUTTON_RECT, half_drawn_changes
 
+# The buttons where they belong, written out here on purpose: the program's layout table, the faces
+# the generator cuts at its places and the layout file the other tests read all come from one
+# table, and this copy is what catches a wrong number in it.
 START_BUTTON = (1007, 344, 420, 96, 46)
 COMMANDS = [(1001, 12, 12, 96, 45), (1002, 318, 12, 79, 45), (1003, 403, 12, 79, 45),
             (1004, 692, 12, 96, 45), (1005, 267, 543, 53, 45), (1006, 480, 543, 53, 45)]
@@ -40,6 +43,7 @@ def test_colouring_screen_shows_frame_page_title_and_the_42_buttons():
     with Game() as game:
         game.start_colouring()
         assert game.child_buttons() == COMMANDS + TABS + SWATCHES
+        assert BUTTONS == [START_BUTTON] + COMMANDS + TABS + SWATCHES, "the layout file"
         shot = game.screenshot("colouring")
         frame_tb, frame_lr = read_bmp("TopBottomBorder"), read_bmp("LeftRightBorder")
         titles = read_bmp("Titles")
@@ -71,8 +75,8 @@ def test_start_command_goes_from_the_intro_straight_to_the_finished_colouring_sc
         assert len(game.child_buttons()) == 42
         finished = watch.frame(len(watch.changes) - 1)
         assert not finished.same_outside(watch.frame(-1), START_BUTTON_RECT), watch.changes
-        for name, x, y in [("QuitBtn", 12, 12), ("DownBtn", 480, 543)]:
-            assert finished.shows(read_bmp(name), x, y), name
+        for name, control_id in [("QuitBtn", 1001), ("DownBtn", 1006)]:
+            assert finished.shows(read_bmp(name), *button(control_id)[:2]), name
         assert half_drawn_changes(watch) == [], watch.changes
         # Pressed, released, finished; a little room for a face drawn twice.
         assert len(watch.changes) <= 5, watch.changes

@@ -1,5 +1,6 @@
 #include "screens/DialogTables.h"
 #include "screens/DialogTemplate.h"
+#include "version.h"
 
 #include <gtest/gtest.h>
 
@@ -192,7 +193,7 @@ TEST(DialogTemplate, AboutLinesAreCentredStaticsInListOrder) {
         EXPECT_EQ(t.items[i].id, ids[i]) << i;
     EXPECT_EQ(t.items[0].style, 0x50000003u);
     EXPECT_EQ(t.items[0].text, u"HUEIcon");
-    EXPECT_EQ(t.items[2].text, u"Version 4.22");
+    EXPECT_EQ(t.items[2].text, u"Version " PIGMENTIA_VERSION_TEXT);
     for (size_t i = 1; i <= 7; ++i) {
         EXPECT_EQ(t.items[i].windowClass, u"STATIC") << i;
         EXPECT_EQ(t.items[i].style, 0x50000001u) << i;

@@ -1,6 +1,6 @@
 #include "midi_bytes.h"
 #include "music/MidiMemoryReader.h"
-#include "music/SongRun.h"
+#include "SongRun.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,10 @@
 #include <vector>
 #include "BmpFile.h"
 #include "Frame.h"
+#include "controls/ControlLayout.h"
 #include "pages/ColorTable.h"
+#include "pages/PageFormat.h"
+#include "resources/resource.h"
 
 namespace {
 
@@ -68,19 +71,44 @@ struct ButtonFace {
 const Rgb kRed{232, 84, 62}, kBlue{66, 142, 222}, kPurple{178, 104, 214}, kGreen{80, 180, 84},
     kOrange{246, 166, 35}, kTeal{38, 176, 170};
 
-const ButtonFace kButtons[] = {
-    {"QuitBtn", "QuitBtnDn", 96, 45, "Quit", Icon::Door, kRed, true, {12, 12}},
-    {"PrintBtn", "PrintBtnDn", 79, 45, "Print", Icon::Printer, kBlue, true, {318, 12}},
-    {"ClearBtn", "ClearBtnDn", 79, 45, "Clear", Icon::Eraser, kPurple, true, {403, 12}},
-    {"InfoBtn", "InfoBtnDn", 96, 45, "Info", Icon::Info, kGreen, true, {692, 12}},
-    {"UpBtn", "UpBtnDn", 53, 45, "Back", Icon::ArrowLeft, kOrange, true, {267, 543}},
-    {"DownBtn", "DownBtnDn", 53, 45, "Next", Icon::ArrowRight, kOrange, true, {480, 543}},
+// The command buttons on the frame, in the order of their slots 1..6: their faces take the names,
+// sizes and places the program's button layout gives them.
+const struct {
+    const char* word;
+    Icon icon;
+    Rgb color;
+} kCommandLooks[COMMAND_SLOTS - 1] = {
+    {"Quit", Icon::Door, kRed},         {"Print", Icon::Printer, kBlue},
+    {"Clear", Icon::Eraser, kPurple},   {"Info", Icon::Info, kGreen},
+    {"Back", Icon::ArrowLeft, kOrange}, {"Next", Icon::ArrowRight, kOrange},
+};
+
+// The buttons of the intro screen and the dialogs, on paper.
+const ButtonFace kPaperButtons[] = {
     {"OKButtonUp", "OKButtonDown", 96, 46, "OK", Icon::Check, kGreen, false, {}},
     {"AboutUp", "AboutDown", 208, 46, "About", Icon::Info, kTeal, false, {}},
     {"PrintOptUp", "PrintOptDown", 208, 46, "Printing Options", Icon::Printer, kBlue, false, {}},
     {"DoneBtnUp", "DoneBtnDown", 208, 46, "Done", Icon::Check, kGreen, false, {}},
     {"QuitBtnUpEnd", "QuitBtnDnEnd", 96, 46, "Bye!", Icon::Door, kRed, false, {}},
 };
+
+std::vector<ButtonFace> AllButtons() {
+    std::vector<ButtonFace> buttons;
+    for (int i = 0; i < COMMAND_SLOTS - 1; ++i) {
+        const BUTTON_SLOT& slot = CommandButtons[i + 1];
+        buttons.push_back({CommandFaceNames[i][0],
+                           CommandFaceNames[i][1],
+                           slot.nWidth,
+                           slot.nHeight,
+                           kCommandLooks[i].word,
+                           kCommandLooks[i].icon,
+                           kCommandLooks[i].color,
+                           true,
+                           {slot.x, slot.y}});
+    }
+    buttons.insert(buttons.end(), std::begin(kPaperButtons), std::end(kPaperButtons));
+    return buttons;
+}
 
 // A chunky rounded button. Released it stands 4 pixels proud on its shadow; pressed it sits down
 // on the shadow's place, darker, with the light now falling in from the top.
@@ -189,13 +217,9 @@ void Shine(cairo_t* cr, double cx, double cy) {
     cairo_fill(cr);
 }
 
-const Place kSwatchPlaces[28] = {
-    {12, 84},   {12, 135},  {12, 186},  {12, 237},  {12, 288},  {12, 339},  {12, 390},
-    {12, 441},  {12, 492},  {12, 543},  {62, 543},  {114, 543}, {165, 543}, {216, 543},
-    {539, 543}, {590, 543}, {641, 543}, {692, 543}, {743, 543}, {743, 492}, {743, 441},
-    {743, 390}, {743, 339}, {743, 288}, {743, 237}, {743, 186}, {743, 135}, {743, 84},
-};
-const int kTabX[8] = {114, 165, 216, 267, 488, 539, 590, 641};
+Place PlaceOf(const BUTTON_SLOT& slot) {
+    return Place{slot.x, slot.y};
+}
 
 // Both looks of a 45-pixel button, one above the other; column 45 is never shown.
 template <class Content>
@@ -293,12 +317,12 @@ void DrawIcon(cairo_t* cr, Icon icon, double cx, double cy, double size) {
 }
 
 void WriteFaces(const Canvas& screen, const std::string& bmpDir) {
-    for (const ButtonFace& b : kButtons) {
+    for (const ButtonFace& b : AllButtons()) {
         DrawButton(screen, b, false, bmpDir + "/" + b.up + ".bmp");
         DrawButton(screen, b, true, bmpDir + "/" + b.down + ".bmp");
     }
     // Tabs: a little wheel of eight of the group's colours.
-    for (int g = 0; g < 8; ++g) {
+    for (int g = 0; g < GROUP_COUNT; ++g) {
         auto wheel = [g](cairo_t* cr, double cx, double cy, bool raised) {
             const int slices = 8;
             for (int i = 0; i < slices; ++i) {
@@ -313,15 +337,15 @@ void WriteFaces(const Canvas& screen, const std::string& bmpDir) {
             Outline(cr, 1.5);
             if (raised) Shine(cr, cx, cy);
         };
-        DrawTwoState(screen, Place{kTabX[g], 12}, wheel,
-                     bmpDir + "/" + std::to_string(91 + g) + ".bmp");
+        DrawTwoState(screen, PlaceOf(GroupTabs[g]), wheel,
+                     bmpDir + "/" + std::to_string(IDB_GROUP_FIRST + g) + ".bmp");
     }
-    for (int k = 1; k <= 224; ++k) {
+    for (int k = COLOR_OUTLINE + 1; k < COLOR_PAPER; ++k) { // the paint colours
         auto blob = [k](cairo_t* cr, double cx, double cy, bool raised) {
             DrawBlob(cr, cx, cy, raised ? 14.5 : 16, PaintColor(k), k);
             if (raised) Shine(cr, cx, cy);
         };
-        DrawTwoState(screen, kSwatchPlaces[(k - 1) % 28], blob,
-                     bmpDir + "/" + std::to_string(100 + k) + ".bmp");
+        DrawTwoState(screen, PlaceOf(Swatches[(k - 1) % SWATCH_COUNT]), blob,
+                     bmpDir + "/" + std::to_string(IDB_SWATCH_FIRST - 1 + k) + ".bmp");
     }
 }

@@ -1,6 +1,7 @@
 #include "LayoutFile.h"
 
 #include "FileOut.h"
+#include "controls/ControlLayout.h"
 #include "pages/ScreenLayout.h"
 
 void WriteLayoutFile(const std::string& path) {
@@ -14,10 +15,20 @@ void WriteLayoutFile(const std::string& path) {
         {"TITLE_LEFT", TITLE_RECT.left}, {"TITLE_TOP", TITLE_RECT.top},
         {"TITLE_WIDTH", TITLE_WIDTH},    {"TITLE_HEIGHT", TITLE_HEIGHT},
     };
-    ByteWriter text;
-    for (const auto& v : values) {
-        const std::string line = std::string(v.name) + " " + std::to_string(v.value) + "\n";
-        text.bytes(line.data(), line.size());
-    }
-    text.save(path);
+    std::string text;
+    for (const auto& v : values)
+        text += std::string(v.name) + " " + std::to_string(v.value) + "\n";
+    // Every button of the main window, by its control id, in the order the program makes them.
+    for (const auto& [slots, n] :
+         {std::pair{CommandButtons, COMMAND_SLOTS}, std::pair{GroupTabs, GROUP_COUNT},
+          std::pair{Swatches, SWATCH_COUNT}})
+        for (int i = 0; i < n; ++i) {
+            const BUTTON_SLOT& b = slots[i];
+            text += "BUTTON_" + std::to_string(b.nID) + " " + std::to_string(b.x) + " " +
+                    std::to_string(b.y) + " " + std::to_string(b.nWidth) + " " +
+                    std::to_string(b.nHeight) + "\n";
+        }
+    ByteWriter file;
+    file.bytes(text.data(), text.size());
+    file.save(path);
 }

@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 #include "WaveFile.h"
+#include "sound/WaveNumbers.h"
 
 namespace {
 
@@ -186,10 +187,11 @@ Signal Click() {
 } // namespace
 
 void WriteSounds(const std::string& waveDir) {
-    for (int n = 1; n <= 34; ++n)
-        WriteWave(FillStart(n), n <= 4 ? 16 : 8, waveDir + "/" + std::to_string(n) + ".wav");
-    WriteWave(FillLoop(), 16, waveDir + "/35.wav");
-    WriteWave(WipeLoop(), 16, waveDir + "/36.wav");
-    WriteWave(WipeStart(), 16, waveDir + "/37.wav");
-    WriteWave(Click(), 16, waveDir + "/38.wav");
+    auto path = [&](int n) { return waveDir + "/" + std::to_string(n) + ".wav"; };
+    for (int n = WAVE_FILL_FIRST; n <= WAVE_FILL_LAST; ++n)
+        WriteWave(FillStart(n), n <= 4 ? 16 : 8, path(n));
+    WriteWave(FillLoop(), 16, path(WAVE_FILL_LOOP));
+    WriteWave(WipeLoop(), 16, path(WAVE_WIPE_LOOP));
+    WriteWave(WipeStart(), 16, path(WAVE_WIPE_START));
+    WriteWave(Click(), 16, path(WAVE_CLICK));
 }

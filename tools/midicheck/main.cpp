@@ -5,7 +5,7 @@
 // period it goes out in (the first period is 0), and exit status 0. A wrong command line gives the
 // usage on stderr and exit status 2.
 #include "music/MidiMessages.h"
-#include "music/SongRun.h"
+#include "SongRun.h"
 #include "version.h"
 
 #include <cstdio>

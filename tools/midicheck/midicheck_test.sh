@@ -41,10 +41,8 @@ echo "song: $(wc -l <<<"$out") messages, last in period $(tail -n1 <<<"$out" | c
 run 1 "$song.missing"
 expect "a missing file" "" "File cannot be loaded for reading."
 
-version=$(sed -n 's/^#define PIGMENTIA_VERSION_TEXT "\(.*\)"$/\1/p' \
-  "$(dirname "$0")/../../src/version.h")
 run 0 --version
-expect "--version" "midicheck (Pigmentia) $version" ""
+expect "--version" "midicheck (Pigmentia) ${PIGMENTIA_VERSION:?the version the build tree was made with}" ""
 run 0 --help
 [ "$(head -n1 <<<"$out")" = "usage: midicheck FILE" ] || fail "--help: '$out'"
 $merged || [ -z "$err" ] || fail "--help: stderr '$err'"
