@@ -13,6 +13,7 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include "DetailMerge.h"
 #include "PageFiles.h"
 #include "PageRegions.h"
 #include "PageTool.h"
@@ -214,23 +215,103 @@ TEST_F(PagetoolTest, ThinOutlinesBecomeThreePixelsAndThickOnesStayAsTheyAre) {
     EXPECT_EQ(thin, 0);
 }
 
-TEST_F(PagetoolTest, RegionsUnderTheMinimumBecomeInk) {
-    // A row of cells with 8x8 (64 px) and 14x14 (196 px) of paper inside.
+TEST_F(PagetoolTest, RegionsUnderTheMinimumJoinANeighbourOrWithDetailKeepBecomeInk) {
+    // A row of cells with 8x8 (64 px) and 14x14 (196 px) of paper inside, and one small cell
+    // whose outline is too thick to be a line: it can only become ink.
     Drawing d(PAGE_WIDTH, PAGE_HEIGHT);
     for (int i = 0; i < 5; ++i) {
         d.Box(100 + 40 * i, 100, 100 + 40 * i + 14, 114, 3);
         d.Box(100 + 40 * i, 200, 100 + 40 * i + 20, 220, 3);
     }
-    PageRegions r = Make(d);
-    ASSERT_EQ(made.status, 0) << made.err;
-    EXPECT_EQ(r.sizes.size(), 6u); // the page around them and the five larger cells
-    EXPECT_NE(made.out.find("5 specks inked"), std::string::npos) << made.out;
-    EXPECT_EQ(r.label[size_t(107 * PAGE_WIDTH + 107)], -1);
-    EXPECT_GE(r.label[size_t(210 * PAGE_WIDTH + 110)], 0);
+    d.Box(400, 300, 420, 320, 6);
+    struct Case {
+        std::vector<std::string> options;
+        size_t regions;
+        const char* says;
+        bool smallCellsGone;
+    } cases[] = {
+        {{}, 6, "5 details merged, 1 speck inked", true},
+        {{"--detail", "merge"}, 6, "5 details merged, 1 speck inked", true},
+        {{"--detail", "keep"}, 6, "0 details merged, 6 specks inked", false},
+        {{"--min-region", "50", "--detail", "keep"}, 12, "0 details merged, 0 specks inked", false},
+    };
+    for (const Case& c : cases) {
+        const PageRegions r = Make(d, c.options);
+        ASSERT_EQ(made.status, 0) << made.err;
+        EXPECT_EQ(r.sizes.size(), c.regions) << made.out;
+        EXPECT_NE(made.out.find(c.says), std::string::npos) << made.out;
+        EXPECT_GE(r.label[size_t(210 * PAGE_WIDTH + 110)], 0) << "the larger cells stay";
+        EXPECT_TRUE(Apart(r, 110, 210, 50, 50));
+        const int inSmall = r.label[size_t(107 * PAGE_WIDTH + 107)];
+        if (c.smallCellsGone)
+            EXPECT_EQ(inSmall, r.label[size_t(50 * PAGE_WIDTH + 50)]) << "merged into the page";
+        else if (c.regions == 6)
+            EXPECT_EQ(inSmall, -1) << "inked";
+        EXPECT_EQ(r.label[size_t(310 * PAGE_WIDTH + 410)] < 0, c.regions == 6) << "thick cell";
+    }
+    EXPECT_EQ(Pagetool({"make", File("drawing.png"), File("x.PG2"), "--detail", "blur"}).status, 2);
+}
 
-    r = Make(d, {"--min-region", "50"});
-    EXPECT_EQ(r.sizes.size(), 11u) << made.out;
-    EXPECT_NE(made.out.find("0 specks inked"), std::string::npos) << made.out;
+// Drawings with fine detail: the page keeps their outlines and drops the detail a child cannot
+// colour, with no more solid black than the drawing has.
+TEST_F(PagetoolTest, FineDetailIsMergedNeverBlackened) {
+    auto withOutline = [](std::function<void(Drawing&)> inside) {
+        Drawing d(PAGE_WIDTH, PAGE_HEIGHT);
+        d.Box(100, 80, 560, 380, 2);
+        d.Fill(100, 230, 560, 232); // two large halves: their line stays
+        inside(d);
+        return d;
+    };
+    struct Case {
+        const char* what;
+        Drawing drawing;
+        bool dot; // a pupil drawn as a black dot at (200,150)
+    } cases[] = {
+        {"feathers: a grid of 7x7 cells in the upper half", withOutline([](Drawing& d) {
+             for (int x = 110; x < 550; x += 8)
+                 d.Fill(x, 82, x + 1, 230);
+             for (int y = 90; y < 230; y += 8)
+                 d.Fill(102, y, 558, y + 1);
+         }),
+         false},
+        {"scales: cells of 5x4 with 2 px lines", withOutline([](Drawing& d) {
+             for (int x = 108; x < 552; x += 7)
+                 d.Fill(x, 82, x + 2, 230);
+             for (int y = 88; y < 230; y += 6)
+                 d.Fill(102, y, 558, y + 2);
+         }),
+         false},
+        {"hatching across the upper half, 1 px strokes 3 px apart", withOutline([](Drawing& d) {
+             for (int x = 104; x < 556; x += 3)
+                 d.Fill(x, 82, x + 1, 230);
+         }),
+         false},
+        {"hatching floating in the upper half, 2 px apart", withOutline([](Drawing& d) {
+             for (int x = 140; x < 520; x += 2)
+                 d.Fill(x, 110, x + 1, 200);
+         }),
+         false},
+        {"a pupil as a black dot beside fine hatching", withOutline([](Drawing& d) {
+             d.Fill(192, 142, 208, 158);
+             for (int y = 110; y < 200; y += 3)
+                 d.Fill(300, y, 520, y + 1);
+         }),
+         true},
+    };
+    for (const Case& c : cases) {
+        PaperMask drawn(size_t(PAGE_WIDTH * PAGE_HEIGHT));
+        for (int p = 0; p < PAGE_WIDTH * PAGE_HEIGHT; ++p)
+            drawn[size_t(p)] = !c.drawing.Ink(p % PAGE_WIDTH, p / PAGE_WIDTH);
+        const PageRegions r = Make(c.drawing);
+        ASSERT_EQ(made.status, 0) << c.what << ": " << made.err;
+        EXPECT_EQ(r.sizes.size(), 3u) << c.what << ": " << made.out;
+        EXPECT_TRUE(Apart(r, 50, 50, 330, 300)) << c.what << ": the outline holds";
+        EXPECT_TRUE(Apart(r, 330, 300, 140, 210)) << c.what << ": the halves stay apart";
+        EXPECT_TRUE(Apart(r, 50, 50, 140, 210)) << c.what;
+        EXPECT_LE(BlobInkPercent(paper), BlobInkPercent(drawn) + 3) << c.what << ": " << made.out;
+        if (c.dot)
+            EXPECT_EQ(r.label[size_t(150 * PAGE_WIDTH + 200)], -1) << c.what << ": the pupil";
+    }
 }
 
 TEST_F(PagetoolTest, ColourGreyTransparentAndPalettedPicturesGiveTheSamePage) {

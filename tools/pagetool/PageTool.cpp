@@ -1,8 +1,10 @@
 #include "PageTool.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 
+#include "DetailMerge.h"
 #include "GapClosing.h"
 #include "LineArt.h"
 #include "OutlineWidth.h"
@@ -18,10 +20,11 @@ constexpr int DEFAULT_GAP = 6;
 constexpr int DEFAULT_MIN_REGION = 150; // the rule the book's own pages keep
 constexpr int MIN_REGIONS = 2, MAX_REGIONS = 400;
 
-constexpr char USAGE[] = "usage: pagetool make INPUT OUTPUT.PG2 [--gap N] [--min-region N]\n"
-                         "       pagetool show PAGE.PG2 OUTPUT.png [--scale N]\n"
-                         "       pagetool check PAGE.PG2 [--at X,Y]...\n"
-                         "       pagetool reset PAGE.PG2 PRISTINE.PG2\n";
+constexpr char USAGE[] =
+    "usage: pagetool make INPUT OUTPUT.PG2 [--gap N] [--min-region N] [--detail merge|keep]\n"
+    "       pagetool show PAGE.PG2 OUTPUT.png [--scale N]\n"
+    "       pagetool check PAGE.PG2 [--at X,Y]...\n"
+    "       pagetool reset PAGE.PG2 PRISTINE.PG2\n";
 #ifdef PAGETOOL_SVG
 #define PAGETOOL_INPUTS "PNG, JPEG, BMP, GIF or SVG"
 #else
@@ -69,6 +72,14 @@ bool Number(const CommandLine& line, const std::string& name, int low, int high,
     return true;
 }
 
+// The option's value when it is one of `words`; `words[0]` when it is not given.
+bool Word(const CommandLine& line, const std::string& name,
+          std::initializer_list<const char*> words, std::string& value) {
+    auto it = line.options.find(name);
+    value = it == line.options.end() ? *words.begin() : it->second;
+    return std::find(words.begin(), words.end(), value) != words.end();
+}
+
 bool OnlyOptions(const CommandLine& line, std::initializer_list<const char*> known) {
     for (const auto& [name, value] : line.options) {
         bool found = false;
@@ -90,9 +101,11 @@ bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
 
 int Make(const CommandLine& line, std::ostream& out, std::ostream& err) {
     int gap = 0, minRegion = 0;
-    if (line.files.size() != 2 || !OnlyOptions(line, {"--gap", "--min-region"}) ||
+    std::string detail;
+    if (line.files.size() != 2 || !OnlyOptions(line, {"--gap", "--min-region", "--detail"}) ||
         !Number(line, "--gap", 0, 50, DEFAULT_GAP, gap) ||
-        !Number(line, "--min-region", 1, PAGE_WIDTH * PAGE_HEIGHT, DEFAULT_MIN_REGION, minRegion))
+        !Number(line, "--min-region", 1, PAGE_WIDTH * PAGE_HEIGHT, DEFAULT_MIN_REGION, minRegion) ||
+        !Word(line, "--detail", {"merge", "keep"}, detail))
         return err << USAGE, 2;
     const std::string& input = line.files[0];
     Picture picture;
@@ -105,15 +118,28 @@ int Make(const CommandLine& line, std::ostream& out, std::ostream& err) {
         return err << "pagetool: " << input << " has no paper: it is ink all over\n", 1;
 
     PaperMask& paper = art.paper;
+    const PaperMask traced = paper;
     const int gaps = CloseGaps(paper, gap);
+    // The lines just drawn across the gaps hold the fill in: no merge takes them away.
+    std::vector<uint8_t> closing(paper.size());
+    for (size_t p = 0; p < paper.size(); ++p)
+        closing[p] = traced[p] && !paper[p];
+    // Small cells join their neighbours while the lines are still as thin as drawn, before
+    // thickening could fuse them; what thickening then closes off is merged or inked.
+    const bool merge = detail == "merge";
+    int merged = 0, specks = 0;
+    if (merge) {
+        merged = MergeSmallRegions(paper, closing, minRegion);
+        DropFusingStrokes(paper, closing);
+    }
     // Thickening can close off a sliver of paper, and inking one can leave a thin point: both
     // until nothing changes (once or twice).
-    int specks = 0;
     for (int round = 0; round < 8; ++round) {
         ThickenOutlines(paper);
+        const int joined = merge ? MergeSmallRegions(paper, closing, minRegion) : 0;
         const int inked = InkSmallRegions(paper, minRegion);
-        specks += inked;
-        if (!inked) break;
+        merged += joined, specks += inked;
+        if (!joined && !inked) break;
     }
     const PageRegions regions = FindRegions(paper);
     const int n = int(regions.sizes.size());
@@ -126,7 +152,7 @@ int Make(const CommandLine& line, std::ostream& out, std::ostream& err) {
     if (!file.Begin() || !WritePristinePage(file, PixelsOf(paper).data()) || !file.Commit())
         return err << "pagetool: cannot write " << line.files[1] << "\n", 1;
     out << DescribeRegions(regions) << ", " << Count(gaps, "gap") << " closed, "
-        << Count(specks, "speck") << " inked\n";
+        << Count(merged, "detail") << " merged, " << Count(specks, "speck") << " inked\n";
     return 0;
 }
 
