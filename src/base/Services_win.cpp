@@ -55,7 +55,35 @@ void BusyWait(DWORD ms) {
     } while (now.QuadPart - start.QuadPart < ticks);
 }
 
+namespace {
+
+// From the system folder only: a program unpacked into Downloads must not take up a library of
+// that name that landed beside it. A system that does not know LOAD_LIBRARY_SEARCH_SYSTEM32
+// (before Windows 8, or 7 without KB2533623) refuses the flag as an invalid parameter; there the
+// library is loaded by its full path in the system folder.
+HMODULE LoadSystemLibrary(const char* library) {
+    wchar_t wLibrary[MAX_PATH];
+    if (!MultiByteToWideChar(CP_ACP, 0, library, -1, wLibrary, MAX_PATH)) return nullptr;
+    HMODULE hLibrary = LoadLibraryExW(wLibrary, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    if (hLibrary || GetLastError() != ERROR_INVALID_PARAMETER) return hLibrary;
+    wchar_t wPath[MAX_PATH];
+    const UINT nFolder = GetSystemDirectoryW(wPath, MAX_PATH);
+    if (nFolder == 0 || nFolder + 1 + lstrlenW(wLibrary) >= MAX_PATH) return nullptr;
+    wPath[nFolder] = L'\\';
+    lstrcpyW(wPath + nFolder + 1, wLibrary);
+    return LoadLibraryW(wPath);
+}
+
+} // namespace
+
 void* LookUpSystemFunction(const char* library, const char* name) {
-    HMODULE hLibrary = LoadLibraryA(library);
+    HMODULE hLibrary = LoadSystemLibrary(library);
     return hLibrary ? reinterpret_cast<void*>(GetProcAddress(hLibrary, name)) : nullptr;
+}
+
+void SearchSystemFolderForLibraries() {
+    using SET_DIRECTORIES = BOOL(WINAPI*)(DWORD);
+    const auto set =
+        LookUpSystemFunction<SET_DIRECTORIES>("kernel32.dll", "SetDefaultDllDirectories");
+    if (set) set(LOAD_LIBRARY_SEARCH_SYSTEM32);
 }

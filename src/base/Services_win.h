@@ -17,8 +17,15 @@ int WriteLog(const char* format, ...);
 void BusyWait(DWORD ms);
 
 // A function of a system library looked up when it is first needed rather than imported, as
-// FUNCTION; null when the library or the function is not there.
+// FUNCTION; null when the library or the function is not there. The library comes from the system
+// folder, never from the program's own folder or the current one.
 void* LookUpSystemFunction(const char* library, const char* name);
 template <class FUNCTION> FUNCTION LookUpSystemFunction(const char* library, const char* name) {
     return reinterpret_cast<FUNCTION>(LookUpSystemFunction(library, name));
 }
+
+// From here on, libraries that the system's own libraries load by bare name on the program's
+// behalf (the print dialog's, DirectDraw's) come from the system folder too, where the system
+// knows how (SetDefaultDllDirectories); elsewhere nothing changes. The libraries the program
+// imports are loaded before it runs and are not affected.
+void SearchSystemFolderForLibraries();

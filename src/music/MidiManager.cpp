@@ -12,7 +12,7 @@ void BuildPath(MIDI_FILENAME& entry, MIDI_SYSTEM& system) {
     char szDir[260];
     if (system.GetCurrentDir(szDir, sizeof szDir)) {
         const int length =
-            std::snprintf(entry.szPath, sizeof entry.szPath, "%s\\%s", szDir, entry.lpName);
+            std::snprintf(entry.szPath, sizeof entry.szPath, "%s%s", szDir, entry.lpName);
         if (length >= 0 && static_cast<size_t>(length) < sizeof entry.szPath) return;
     }
     std::snprintf(entry.szPath, sizeof entry.szPath, "%s", entry.lpName);

@@ -8,7 +8,7 @@ class MIDI_FILENAME {
   public:
     virtual ~MIDI_FILENAME() = default;
 
-    char szPath[260] = {}; // the current directory, a backslash, the file name
+    char szPath[260] = {}; // the current directory and the file name, joined
     const char* lpName = nullptr;
 };
 

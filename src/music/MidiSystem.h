@@ -27,7 +27,8 @@ class MIDI_SYSTEM {
     virtual void KillEvent(uint32_t uTimerID) = 0;
     virtual void Sleep(uint32_t ms) = 0;
 
-    // False when the current directory cannot be read or does not fit into size characters.
+    // The current directory followed by the separator a file name is joined to it with (a
+    // backslash on Windows). False when it cannot be read or does not fit into size characters.
     virtual bool GetCurrentDir(char* szDir, size_t size) = 0;
     virtual void WriteLog(const char* text) = 0;
 

@@ -71,7 +71,10 @@ class WIN_MIDI_SYSTEM final : public MIDI_SYSTEM {
 
     bool GetCurrentDir(char* szDir, size_t size) override {
         const DWORD length = GetCurrentDirectoryA(static_cast<DWORD>(size), szDir);
-        return length > 0 && length < size;
+        if (length == 0 || length + 1 >= size) return false;
+        szDir[length] = '\\';
+        szDir[length + 1] = '\0';
+        return true;
     }
     void WriteLog(const char* text) override { ::WriteLog("%s", text); }
 };

@@ -53,7 +53,8 @@ BOOL DrawIntroPictures(HDC hdc, int x, int y) {
 LRESULT OnStartCommand(HWND hWnd) {
     LoadPrintLayout();
     EnableWindow(hWnd, FALSE); // the first colouring-screen paint enables it again
-    bModalActive = FALSE;
+    // bModalActive is clear already: commands reach this only then, and every MODAL_SCOPE has
+    // put it back by the time its dialog or print job has ended.
     nScreenState = SCREEN_LEAVING_INTRO;
     InvalidateRect(hWnd, nullptr, FALSE);
     return 0;

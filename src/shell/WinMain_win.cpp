@@ -6,6 +6,7 @@
 #include "shell/StaticObjects_win.h"
 
 int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int nCmdShow) {
+    SearchSystemFolderForLibraries();
     char szInstanceName[64];
     BuildInstanceName(szInstanceName);
     if (!InstanceGuard.IsFirstInstance(szInstanceName)) return 0;

@@ -184,6 +184,9 @@ LRESULT CALLBACK MainWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         // is composed with the screen): a background filled first would only flash.
         return reinterpret_cast<LRESULT>(hbrNull);
     case WM_KEYDOWN:
+        // While a dialog is up its keys go to the dialog; only a fill, a wipe or the first-page
+        // search, which pump messages themselves, can bring one here, and a shortcut must not
+        // start a page turn or a print inside them.
         if (bLongOperation) return 0;
         return OnKeyDown(hwnd, wParam);
     case WM_CHAR:

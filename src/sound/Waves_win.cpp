@@ -3,7 +3,10 @@
 #include <mmsystem.h>
 
 const void* lpWaveData[WAVE_COUNT + 1];
-HGLOBAL hWaveRes[WAVE_COUNT + 1];
+
+namespace {
+HGLOBAL hWaveRes[WAVE_COUNT + 1]; // the loaded resources behind lpWaveData
+} // namespace
 
 // The data stay locked for the whole run: the system reads them while an asynchronous sound plays.
 void LoadWaves(HINSTANCE hInstance) {

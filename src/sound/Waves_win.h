@@ -6,7 +6,6 @@
 #include <windows.h>
 
 extern const void* lpWaveData[WAVE_COUNT + 1]; // slot n: the RIFF image of WAVE resource n
-extern HGLOBAL hWaveRes[WAVE_COUNT + 1];
 
 void LoadWaves(HINSTANCE hInstance);
 void PlayWave(int nSound);

@@ -13,6 +13,13 @@
 
 namespace {
 
+// How the system the tests run on joins a folder and a file name.
+#ifdef _WIN32
+constexpr char PATH_SEPARATOR = '\\';
+#else
+constexpr char PATH_SEPARATOR = '/';
+#endif
+
 // The system as the music sees it, scripted: devices by name (none for one whose capabilities
 // cannot be read), a current directory, and a record of the calls that matter.
 class SCRIPTED_SYSTEM final : public MIDI_SYSTEM {
@@ -45,8 +52,8 @@ class SCRIPTED_SYSTEM final : public MIDI_SYSTEM {
     }
     void Sleep(uint32_t ms) override { calls.push_back("sleep " + std::to_string(ms)); }
     bool GetCurrentDir(char* szDir, size_t size) override {
-        if (currentDir.size() >= size) return false;
-        std::snprintf(szDir, size, "%s", currentDir.c_str());
+        if (currentDir.size() + 1 >= size) return false;
+        std::snprintf(szDir, size, "%s%c", currentDir.c_str(), PATH_SEPARATOR);
         return true;
     }
     void WriteLog(const char*) override {}
@@ -92,16 +99,14 @@ void WriteFile(const std::string& path, const BYTES& bytes) {
 
 const BYTES SONG_BYTES = Format1(500, {Join({{0x00, 0x90, 0x40, 0x40, 0x05, 0xFF, 0x2F, 0x00}})});
 
-// A manager and its device object over the scripted system, and a folder holding the song. The
-// path is joined with a backslash, so the song is written under exactly that name: on Windows
-// inside the folder, elsewhere beside it with the backslash in its name.
+// A manager and its device object over the scripted system, and a folder holding the song.
 struct MusicManager : testing::Test {
     MusicManager() {
         folder = testing::TempDir() + "music_manager_" +
                  testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::create_directories(folder);
         system.currentDir = folder;
-        songPath = folder + "\\tinto2.mid";
+        songPath = folder + PATH_SEPARATOR + "tinto2.mid";
         WriteFile(songPath, SONG_BYTES);
     }
     ~MusicManager() override {

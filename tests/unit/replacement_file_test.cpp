@@ -52,7 +52,9 @@ TEST_F(ReplacementFileTest, TargetChangesOnlyOnAWholeCommit) {
             ASSERT_TRUE(file.Begin()) << c.what;
             ASSERT_TRUE(file.Write("new ", 4) && file.Write("content", 7)) << c.what;
             EXPECT_EQ(ReadAll(target), "old") << c.what << ": before the commit";
-            if (c.bCommit) EXPECT_EQ(file.Commit(), 1) << c.what;
+            if (c.bCommit) {
+                EXPECT_EQ(file.Commit(), 1) << c.what;
+            }
         }
         EXPECT_EQ(ReadAll(target), c.after) << c.what;
     }
