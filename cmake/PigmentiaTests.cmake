@@ -29,24 +29,23 @@ function(pigmentia_wine_gtest target label)
     LABELS ${label} FIXTURES_REQUIRED wine TIMEOUT 600)
 endfunction()
 
-# End-to-end tests: every `def test_...` in tests/e2e/test_*.py is one ctest entry. Each runs in its
-# own game folder with its own Xvfb and wineserver (see tests/e2e/harness.py).
+# End-to-end tests: pytest finds every `def test_...` in tests/e2e/test_*.py when ctest starts, and
+# each is one ctest entry (see PigmentiaE2eTests.cmake.in). Each runs in its own game folder with its
+# own Xvfb and wineserver (see tests/e2e/harness.py). They run under the system's Python, which
+# tools/setup gives pytest.
 function(pigmentia_e2e_tests asset_dir)
-  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  find_program(PIGMENTIA_E2E_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
+  find_program(PIGMENTIA_E2E_PYTHON python3 REQUIRED)
+  execute_process(COMMAND ${PIGMENTIA_E2E_PYTHON} -c "import pytest" RESULT_VARIABLE no_pytest
+    OUTPUT_QUIET ERROR_QUIET)
+  if(no_pytest)
+    message(FATAL_ERROR "${PIGMENTIA_E2E_PYTHON} has no pytest: run tools/setup")
+  endif()
   add_executable(e2e_wintool ${CMAKE_SOURCE_DIR}/tests/e2e/tools/wintool.cpp)
-  file(GLOB e2e_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/test_*.py)
-  foreach(file ${e2e_files})
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
-    get_filename_component(module ${file} NAME_WE)
-    file(STRINGS ${file} defs REGEX "^def test_[A-Za-z0-9_]+\\(")
-    foreach(def ${defs})
-      string(REGEX REPLACE "^def (test_[A-Za-z0-9_]+)\\(.*" "\\1" name "${def}")
-      add_test(NAME e2e.${module}.${name}
-        COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/e2e/run.py ${module} ${name}
-        WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-      set_tests_properties(e2e.${module}.${name} PROPERTIES LABELS e2e FIXTURES_REQUIRED wine
-        TIMEOUT 300 SKIP_RETURN_CODE 77
-        ENVIRONMENT "PIGMENTIA_BUILD=${CMAKE_BINARY_DIR};PIGMENTIA_EXE=$<TARGET_FILE:Pigmentia>;PIGMENTIA_WINTOOL=$<TARGET_FILE:e2e_wintool>;PIGMENTIA_PAGETOOL=$<TARGET_FILE:pagetool>;PIGMENTIA_ASSETS=${asset_dir}")
-    endforeach()
-  endforeach()
+  set(E2E_DIR ${CMAKE_SOURCE_DIR}/tests/e2e)
+  configure_file(${CMAKE_SOURCE_DIR}/cmake/PigmentiaE2eTests.cmake.in
+    ${CMAKE_BINARY_DIR}/e2e-tests.cmake.in @ONLY)
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/e2e-tests.cmake
+    INPUT ${CMAKE_BINARY_DIR}/e2e-tests.cmake.in)
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_BINARY_DIR}/e2e-tests.cmake)
 endfunction()
