@@ -5,7 +5,13 @@
 #include <sstream>
 
 #include "asset_files.h"
+#include "controls/ControlLayout.h"
+#include "pages/BookPages.h"
 #include "pages/ColorTable.h"
+#include "pages/ScreenLayout.h"
+#include "resources/resource.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -40,6 +46,50 @@ TEST(AssetPictures, EveryBitmapHasItsSizeAndDepth) {
     }
 }
 
+// The sizes the program's drawing code takes the pictures to have: the frame bars are blitted in
+// halves of FRAME_WIDTH, a title strip is TITLE_HEIGHT rows of the titles at the page's row, a
+// command face fills its button, and a tab or swatch face holds its two looks one above the other.
+TEST(AssetPictures, PicturesHaveTheSizesTheProgramDrawsThemAt) {
+    // Where the program draws only part of a picture, the picture may be larger that way.
+    enum FIT { EXACT, WIDER, TALLER };
+    struct Size {
+        std::string file;
+        int width, height;
+        FIT fit;
+    };
+    const int nStrips = *std::max_element(PageTitleRows, PageTitleRows + PAGE_COUNT) + 1;
+    std::vector<Size> sizes = {
+        {"TopBottomBorder", SCREEN_WIDTH, 2 * FRAME_WIDTH, EXACT},
+        {"LeftRightBorder", 2 * FRAME_WIDTH, PAGE_HEIGHT, EXACT},
+        {"EndingScrn", SCREEN_WIDTH, SCREEN_HEIGHT, EXACT},
+        {"Titles", TITLE_WIDTH, TITLE_HEIGHT * nStrips, TALLER},
+    };
+    for (int i = 0; i < COMMAND_SLOTS - 1; ++i)
+        for (const char* face : CommandFaceNames[i])
+            sizes.push_back(
+                {face, CommandButtons[i + 1].nWidth, CommandButtons[i + 1].nHeight, EXACT});
+    for (int g = 0; g < GROUP_COUNT; ++g)
+        sizes.push_back({std::to_string(IDB_GROUP_FIRST + g), GroupTabs[g].nWidth,
+                         2 * GroupTabs[g].nHeight, WIDER});
+    for (int k = COLOR_OUTLINE + 1; k < COLOR_PAPER; ++k) {
+        const BUTTON_SLOT& slot = Swatches[(k - 1) % SWATCH_COUNT];
+        sizes.push_back(
+            {std::to_string(IDB_SWATCH_FIRST - 1 + k), slot.nWidth, 2 * slot.nHeight, WIDER});
+    }
+    for (const Size& want : sizes) {
+        BitmapFile bmp(AssetPath("bmp/" + want.file + ".bmp"));
+        ASSERT_TRUE(bmp.valid) << want.file;
+        if (want.fit == WIDER)
+            EXPECT_GE(bmp.width, want.width) << want.file;
+        else
+            EXPECT_EQ(bmp.width, want.width) << want.file;
+        if (want.fit == TALLER)
+            EXPECT_GE(bmp.height, want.height) << want.file;
+        else
+            EXPECT_EQ(bmp.height, want.height) << want.file;
+    }
+}
+
 TEST(AssetPictures, PressedFacesDifferFromReleasedOnes) {
     const std::pair<const char*, const char*> pairs[] = {
         {"QuitBtn", "QuitBtnDn"},
@@ -67,8 +117,8 @@ TEST(AssetPictures, PressedFacesDifferFromReleasedOnes) {
 }
 
 TEST(AssetPictures, SwatchCentresShowTheirPaintColourInBothLooks) {
-    for (int k = 1; k <= 224; ++k) {
-        BitmapFile bmp(AssetPath("bmp/" + std::to_string(100 + k) + ".bmp"));
+    for (int k = COLOR_OUTLINE + 1; k < COLOR_PAPER; ++k) {
+        BitmapFile bmp(AssetPath("bmp/" + std::to_string(IDB_SWATCH_FIRST - 1 + k) + ".bmp"));
         ASSERT_TRUE(bmp.valid) << k;
         Rgb8 paint{ColorTable[k].red, ColorTable[k].green, ColorTable[k].blue};
         EXPECT_EQ(bmp.Pixel(22, 22), paint) << "normal look of colour " << k;
