@@ -20,12 +20,6 @@ const PICTURE PrintOptionsPictures[] = {
     {"IntroBackGrd", 0, 0}, {"AboutTextFrame", 18, 20}, {"PrintOptions", 54, 82}};
 const PICTURE EndingPictures[] = {{"EndingScrn", 0, 0}};
 
-template <size_t N> INT_PTR PaintPictures(WPARAM wParam, const PICTURE (&pictures)[N]) {
-    for (const PICTURE& picture : pictures)
-        DrawNamedBitmap(reinterpret_cast<HDC>(wParam), picture.name, picture.x, picture.y);
-    return TRUE;
-}
-
 struct BUTTON_FACES {
     int id;
     const char* down;
@@ -36,24 +30,56 @@ const BUTTON_FACES OptionsFaces[] = {{IDC_ABOUT, "AboutDown", "AboutUp"},
                                      {IDC_PRINTOPTIONS, "PrintOptDown", "PrintOptUp"},
                                      {IDOK, "DoneBtnDown", "DoneBtnUp"}};
 const BUTTON_FACES OkFaces[] = {{IDOK, "OKButtonDown", "OKButtonUp"}};
+const BUTTON_FACES EndingFaces[] = {{IDOK, "QuitBtnDnEnd", "QuitBtnUpEnd"}};
 
-template <size_t N>
-INT_PTR DrawFaces(WPARAM wParam, LPARAM lParam, const BUTTON_FACES (&faces)[N]) {
-    for (const BUTTON_FACES& face : faces) {
-        if (static_cast<int>(wParam) == face.id)
-            return DrawButtonBitmap(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), face.down,
-                                    face.up);
+// What the four dialogs share: the pictures they paint as their background, the faces of their
+// owner-drawn buttons, their texts over the picture.
+struct DIALOG_LOOK {
+    const PICTURE* pictures;
+    size_t nPictures;
+    const BUTTON_FACES* faces;
+    size_t nFaces;
+    bool bOnlyButton; // one owner-drawn button, so any item gets its faces
+};
+
+template <size_t P, size_t F>
+constexpr DIALOG_LOOK Look(const PICTURE (&pictures)[P], const BUTTON_FACES (&faces)[F],
+                           bool bOnlyButton) {
+    return {pictures, P, faces, F, bOnlyButton};
+}
+
+const DIALOG_LOOK OptionsLook = Look(OptionsPictures, OptionsFaces, false);
+const DIALOG_LOOK AboutLook = Look(AboutPictures, OkFaces, true);
+const DIALOG_LOOK PrintOptionsLook = Look(PrintOptionsPictures, OkFaces, false);
+const DIALOG_LOOK EndingLook = Look(EndingPictures, EndingFaces, true);
+
+// True when the message is one the look answers, with its result in *pResult.
+bool DrawDialogLook(const DIALOG_LOOK& look, UINT message, WPARAM wParam, LPARAM lParam,
+                    INT_PTR* pResult) {
+    switch (message) {
+    case WM_ERASEBKGND:
+        for (size_t i = 0; i < look.nPictures; ++i)
+            DrawNamedBitmap(reinterpret_cast<HDC>(wParam), look.pictures[i].name,
+                            look.pictures[i].x, look.pictures[i].y);
+        *pResult = TRUE;
+        return true;
+    case WM_DRAWITEM:
+        *pResult = FALSE;
+        for (size_t i = 0; i < look.nFaces; ++i) {
+            const BUTTON_FACES& face = look.faces[i];
+            if (look.bOnlyButton || static_cast<int>(wParam) == face.id) {
+                *pResult = DrawButtonBitmap(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam),
+                                            face.down, face.up);
+                break;
+            }
+        }
+        return true;
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSTATIC:
+        *pResult = reinterpret_cast<INT_PTR>(SetDialogColors(reinterpret_cast<HDC>(wParam)));
+        return true;
     }
-    return FALSE;
-}
-
-// The about and ending dialogs have one owner-drawn button, so any item gets its faces.
-INT_PTR DrawOnlyButton(LPARAM lParam, const char* down, const char* up) {
-    return DrawButtonBitmap(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), down, up);
-}
-
-INT_PTR DialogColors(WPARAM wParam) {
-    return reinterpret_cast<INT_PTR>(SetDialogColors(reinterpret_cast<HDC>(wParam)));
+    return false;
 }
 
 struct TEXT_FONT {
@@ -93,17 +119,12 @@ HBRUSH SetDialogColors(HDC hdc) {
 
 // Commands compare the whole wParam, so only plain clicks (and Escape's IDCANCEL) act.
 INT_PTR CALLBACK OptionsDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
+    INT_PTR result;
+    if (DrawDialogLook(OptionsLook, message, wParam, lParam, &result)) return result;
     switch (message) {
     case WM_INITDIALOG:
         CenterDialog(hDlg, DLG_OPTIONS, 0);
         return TRUE;
-    case WM_ERASEBKGND:
-        return PaintPictures(wParam, OptionsPictures);
-    case WM_DRAWITEM:
-        return DrawFaces(wParam, lParam, OptionsFaces);
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSTATIC:
-        return DialogColors(wParam);
     case WM_COMMAND:
         switch (wParam) {
         case IDOK:
@@ -124,6 +145,8 @@ INT_PTR CALLBACK OptionsDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM l
 
 // Runs inside the options dialog, whose run holds bModalActive for it.
 INT_PTR CALLBACK AboutDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
+    INT_PTR result;
+    if (DrawDialogLook(AboutLook, message, wParam, lParam, &result)) return result;
     switch (message) {
     case WM_INITDIALOG:
         CenterDialog(hDlg, -1, 0);
@@ -131,13 +154,6 @@ INT_PTR CALLBACK AboutDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lPa
             SendDlgItemMessageA(hDlg, text.id, WM_SETFONT,
                                 reinterpret_cast<WPARAM>(text.fonts->Font(text.slot)), FALSE);
         return TRUE;
-    case WM_ERASEBKGND:
-        return PaintPictures(wParam, AboutPictures);
-    case WM_DRAWITEM:
-        return DrawOnlyButton(lParam, "OKButtonDown", "OKButtonUp");
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSTATIC:
-        return DialogColors(wParam);
     case WM_COMMAND:
         if (wParam != IDOK && wParam != IDCANCEL) return FALSE;
         EndDialog(hDlg, static_cast<INT_PTR>(wParam));
@@ -148,6 +164,8 @@ INT_PTR CALLBACK AboutDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lPa
 
 // Runs inside the options dialog, whose run holds bModalActive for it.
 INT_PTR CALLBACK PrintOptionsDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
+    INT_PTR result;
+    if (DrawDialogLook(PrintOptionsLook, message, wParam, lParam, &result)) return result;
     switch (message) {
     case WM_INITDIALOG:
         CenterDialog(hDlg, DLG_PRINTOPTIONS, 0);
@@ -155,13 +173,6 @@ INT_PTR CALLBACK PrintOptionsDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPA
             CheckRadioButton(hDlg, IDC_LAYOUT_DEFAULT, IDC_LAYOUT_ALT2,
                              IDC_LAYOUT_DEFAULT + nPrintLayout);
         return TRUE;
-    case WM_ERASEBKGND:
-        return PaintPictures(wParam, PrintOptionsPictures);
-    case WM_DRAWITEM:
-        return DrawFaces(wParam, lParam, OkFaces);
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSTATIC:
-        return DialogColors(wParam);
     case WM_COMMAND:
         switch (wParam) {
         // Plain radio buttons: the check moves only here, and the layout only on OK.
@@ -186,6 +197,8 @@ INT_PTR CALLBACK PrintOptionsDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPA
 
 // The last screen: only its OK button ends it, Escape does nothing.
 INT_PTR CALLBACK EndingDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
+    INT_PTR result;
+    if (DrawDialogLook(EndingLook, message, wParam, lParam, &result)) return result;
     switch (message) {
     case WM_INITDIALOG:
         // The picture covers the book whole. The dialog's size, converted from table units at
@@ -194,13 +207,6 @@ INT_PTR CALLBACK EndingDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lP
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         CenterDialog(hDlg, DLG_ENDING, 0);
         return TRUE;
-    case WM_ERASEBKGND:
-        return PaintPictures(wParam, EndingPictures);
-    case WM_DRAWITEM:
-        return DrawOnlyButton(lParam, "QuitBtnDnEnd", "QuitBtnUpEnd");
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSTATIC:
-        return DialogColors(wParam);
     case WM_COMMAND:
         if (wParam != IDOK) return FALSE;
         EndDialog(hDlg, IDOK);
