@@ -1,9 +1,12 @@
 // The six pristine page files: their format, and that their outlines close regions a child can
 // fill: neither too few nor too many, none too small to hit, none that floods half the page, and
 // the points the drawings mark as different regions (sky and ground, body and eye) kept apart.
+// Small hands aim badly, so a region also needs a square of paper a wobbling pointer stays in,
+// and an outline as thick on a slant as across.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -11,6 +14,7 @@
 #include "../../tools/assetgen/PageArt.h"
 #include "PageRegions.h"
 #include "asset_files.h"
+#include "page_squares.h"
 #include "pages/PageFormat.h"
 
 #ifdef PAGETOOL_SVG
@@ -99,6 +103,63 @@ TEST(AssetPages, RegionsAreClosedAndFillable) {
     }
 }
 
+// Per page: at most three regions without an 11x11 square of paper (the eye of a letter, a
+// dinosaur's eye), and the median region holding a 17x17 square. The figures are printed, so that
+// whoever redraws a page sees where it stands.
+TEST(AssetPages, RegionsHoldASquareASmallHandCanHit) {
+    constexpr int kHittable = 11, kMedian = 17, kAllowedMisses = 3;
+    for (const PageArt& page : kPages) {
+        const PaperMask paper =
+            PaperOfPristine(BitmapFile(AssetPath(std::string("pages/") + page.file)));
+        const PageRegions regions = FindRegions(paper);
+        const std::vector<RegionSquare> squares = LargestSquares(paper, regions);
+        std::vector<int> sides;
+        std::ostringstream misses;
+        int missed = 0;
+        for (const RegionSquare& square : squares) {
+            sides.push_back(square.side);
+            if (square.side < kHittable) {
+                ++missed;
+                misses << " " << square.side << "x" << square.side << " at (" << square.x << ","
+                       << square.y << ")";
+            }
+        }
+        std::sort(sides.begin(), sides.end());
+        const int median = sides[(sides.size() - 1) / 2];
+        std::printf("%s: %d regions, %d without an 11x11 square, median square %dx%d\n", page.file,
+                    int(squares.size()), missed, median, median);
+        EXPECT_LE(missed, kAllowedMisses)
+            << page.file << ": regions too narrow to hit:" << misses.str();
+        EXPECT_GE(median, kMedian) << page.file;
+    }
+}
+
+// Two regions are never closer than four pixels, on a slant as along a row: a diagonal outline
+// is as thick as the others, and a shape that only nearly touches another is drawn clear of it.
+TEST(AssetPages, OutlinesAreAsThickOnASlantAsAcross) {
+    for (const PageArt& page : kPages) {
+        const PageRegions regions =
+            FindRegions(PaperOfPristine(BitmapFile(AssetPath(std::string("pages/") + page.file))));
+        int close = 0;
+        for (int y = 0; y < PAGE_HEIGHT; ++y)
+            for (int x = 0; x < PAGE_WIDTH; ++x) {
+                const int here = regions.label[size_t(y * PAGE_WIDTH + x)];
+                for (int dy = 0; here >= 0 && dy < 4; ++dy)
+                    for (int dx = -3; dx < 4; ++dx) {
+                        const int nx = x + dx, ny = y + dy;
+                        if ((dy == 0 && dx <= 0) || dx * dx + dy * dy >= 16 || nx < 0 ||
+                            nx >= PAGE_WIDTH || ny >= PAGE_HEIGHT)
+                            continue;
+                        const int there = regions.label[size_t(ny * PAGE_WIDTH + nx)];
+                        if (there >= 0 && there != here && close++ < 3)
+                            ADD_FAILURE() << page.file << ": regions only " << dx << "," << dy
+                                          << " apart at (" << x << "," << y << ")";
+                    }
+            }
+        EXPECT_EQ(close, 0) << page.file;
+    }
+}
+
 #ifdef PAGETOOL_SVG
 // The page tool on the book's own drawings, rendered half as large again as a page: its pages keep
 // about the regions of ours, and every pair of marked points apart.
@@ -142,6 +203,25 @@ TEST(AssetPages, MadeAgainByThePageToolTheyKeepTheirRegions) {
         }
     }
     std::filesystem::remove_all(folder);
+}
+
+// The generator inks a region too small to hit; the drawings leave it nothing bigger than a speck
+// to ink, since a bigger pocket shows on the page as a black smudge.
+TEST(AssetPages, OutlinesLeaveNoPocketBiggerThanASpeck) {
+    constexpr int kSpeck = 20, kSmallestRegion = 150;
+    for (const PageArt& page : kPages) {
+        Canvas canvas(PAGE_WIDTH, PAGE_HEIGHT);
+        RenderSvg(std::string(PIGMENTIA_SOURCE_DIR) + "/art/pages/" + page.drawing, canvas,
+                  SvgStyle::LineArt);
+        const PageRegions drawn = FindRegions(LineArtPaper(canvas));
+        for (size_t r = 0; r < drawn.sizes.size(); ++r) {
+            const int first = int(std::find(drawn.label.begin(), drawn.label.end(), int(r)) -
+                                  drawn.label.begin());
+            EXPECT_TRUE(drawn.sizes[r] <= kSpeck || drawn.sizes[r] >= kSmallestRegion)
+                << page.drawing << ": a pocket of " << drawn.sizes[r] << " px at ("
+                << first % PAGE_WIDTH << "," << first / PAGE_WIDTH << ")";
+        }
+    }
 }
 #endif
 

@@ -29,12 +29,7 @@ void WritePages(const std::string& artDir, const std::string& pageDir) {
     for (const PageArt& page : kPages) {
         Canvas canvas(PAGE_WIDTH, PAGE_HEIGHT);
         RenderSvg(artDir + "/pages/" + page.drawing, canvas, SvgStyle::LineArt);
-        PaperMask paper(size_t(PAGE_WIDTH * PAGE_HEIGHT));
-        for (int y = 0; y < PAGE_HEIGHT; ++y)
-            for (int x = 0; x < PAGE_WIDTH; ++x) {
-                Rgb c = canvas.pixel(x, y);
-                paper[size_t(y * PAGE_WIDTH + x)] = c.r + c.g + c.b >= 3 * 128;
-            }
+        PaperMask paper = LineArtPaper(canvas);
         InkSmallRegions(paper, kSmallestRegion);
         ByteWriter out;
         PageBytes sink(out);

@@ -43,3 +43,13 @@ void RenderSvg(const std::string& path, Canvas& canvas, SvgStyle style) {
     cairo_restore(cr);
     g_object_unref(handle);
 }
+
+std::vector<uint8_t> LineArtPaper(const Canvas& canvas) {
+    std::vector<uint8_t> paper(size_t(canvas.width()) * size_t(canvas.height()));
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x) {
+            const Rgb c = canvas.pixel(x, y);
+            paper[size_t(y) * size_t(canvas.width()) + size_t(x)] = c.r + c.g + c.b >= 3 * 128;
+        }
+    return paper;
+}
