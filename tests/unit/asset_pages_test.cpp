@@ -31,19 +31,35 @@ namespace {
 struct Probe {
     std::string name;
     int x, y;
+    std::string of; // for a part: the probe whose region it belongs to
 };
 
-// The drawings mark their probe points as hidden circles: class "probe", an id and a centre.
-std::vector<Probe> ReadProbes(const std::string& drawing) {
+std::string ReadDrawing(const std::string& drawing) {
     std::ifstream file(std::string(PIGMENTIA_SOURCE_DIR) + "/art/pages/" + drawing);
     std::stringstream text;
     text << file.rdbuf();
-    std::string source = text.str();
+    return text.str();
+}
+
+// The drawings mark their probe points as hidden circles: class "probe", an id and a centre.
+std::vector<Probe> ReadProbes(const std::string& drawing) {
+    const std::string source = ReadDrawing(drawing);
     std::regex probe(R"re(class="probe" id="([^"]+)" cx="(\d+)" cy="(\d+)")re");
     std::vector<Probe> probes;
     for (std::sregex_iterator it(source.begin(), source.end(), probe), end; it != end; ++it)
-        probes.push_back({(*it)[1], std::stoi((*it)[2]), std::stoi((*it)[3])});
+        probes.push_back({(*it)[1], std::stoi((*it)[2]), std::stoi((*it)[3]), ""});
     return probes;
+}
+
+// Points of a shape drawn as one outline, marked class "part" with the probe they belong with: a
+// dinosaur's head and tail lie in the region of its body.
+std::vector<Probe> ReadParts(const std::string& drawing) {
+    const std::string source = ReadDrawing(drawing);
+    std::regex part(R"re(class="part" id="([^"]+)" data-of="([^"]+)" cx="(\d+)" cy="(\d+)")re");
+    std::vector<Probe> parts;
+    for (std::sregex_iterator it(source.begin(), source.end(), part), end; it != end; ++it)
+        parts.push_back({(*it)[1], std::stoi((*it)[3]), std::stoi((*it)[4]), (*it)[2]});
+    return parts;
 }
 
 PaperMask PaperOfPristine(const BitmapFile& bmp) {
@@ -99,6 +115,14 @@ TEST(AssetPages, RegionsAreClosedAndFillable) {
                 EXPECT_TRUE(label < 0 || label != other)
                     << page.file << ": " << p.name << " and " << name << " are one region";
             seen.push_back({label, p.name});
+        }
+        for (const Probe& part : ReadParts(page.drawing)) {
+            const auto whole = std::find_if(probes.begin(), probes.end(),
+                                            [&](const Probe& p) { return p.name == part.of; });
+            ASSERT_NE(whole, probes.end()) << page.drawing << ": no point " << part.of;
+            EXPECT_EQ(regions.label[size_t(part.y * PAGE_WIDTH + part.x)],
+                      regions.label[size_t(whole->y * PAGE_WIDTH + whole->x)])
+                << page.file << ": " << part.name << " is cut off from " << part.of;
         }
     }
 }
