@@ -1,3 +1,4 @@
+#include "asset_files.h"
 #include "screens/DialogTables.h"
 #include "screens/DialogTemplate.h"
 #include "version.h"
@@ -201,6 +202,52 @@ TEST(DialogTemplate, AboutLinesAreCentredStaticsInListOrder) {
         EXPECT_EQ(t.items[i].cx, 180) << i;
         EXPECT_EQ(t.items[i].cy, 9) << i;
         EXPECT_FALSE(t.items[i].text.empty()) << i;
+    }
+}
+
+// Each dialog is a picture: shown at the base units its table is written for (a dialog unit is a
+// quarter of baseX and an eighth of baseY pixels), the dialog is the size of its background
+// picture and each owner-drawn button the size of the faces the dialog draws it with.
+TEST(DialogTemplate, DialogsAndTheirButtonsAreTheSizeOfTheirPictures) {
+    struct Case {
+        int index;
+        const char* background;
+        std::vector<std::pair<uint16_t, const char*>> faces; // owner-drawn button id, face
+    } cases[] = {
+        {DLG_OPTIONS, "IntroBackGrd", {{1, "DoneBtnUp"}, {110, "AboutUp"}, {111, "PrintOptUp"}}},
+        {DLG_PRINTOPTIONS, "IntroBackGrd", {{1, "OKButtonUp"}}},
+        {DLG_ABOUT, "IntroBackGrd", {{1, "OKButtonUp"}}},
+        {DLG_ENDING, "EndingScrn", {{1, "QuitBtnUpEnd"}}},
+    };
+    const unsigned baseX = 8, baseY = 16;
+    auto pixels = [&](uint16_t cx, uint16_t cy) {
+        return std::pair<int, int>{cx * baseX / 4, cy * baseY / 8};
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "dialog " << c.index);
+        Block block;
+        const ParsedTemplate t = Build(c.index, baseX, baseY, block);
+        const BitmapFile background(AssetPath(std::string("bmp/") + c.background + ".bmp"));
+        ASSERT_TRUE(background.valid);
+        EXPECT_EQ(pixels(t.cx, t.cy), (std::pair<int, int>{background.width, background.height}));
+        size_t nOwnerDrawn = 0;
+        for (const ParsedItem& item : t.items) {
+            if (item.windowClass != u"BUTTON" || (item.style & 0xF) != 0xB)
+                continue; // BS_OWNERDRAW
+            ++nOwnerDrawn;
+            const char* face = nullptr;
+            for (const auto& [id, name] : c.faces)
+                if (id == item.id) face = name;
+            ASSERT_NE(face, nullptr) << "button " << item.id << " has no face";
+            const BitmapFile bmp(AssetPath(std::string("bmp/") + face + ".bmp"));
+            ASSERT_TRUE(bmp.valid) << face;
+            EXPECT_EQ(pixels(item.cx, item.cy), (std::pair<int, int>{bmp.width, bmp.height}))
+                << face;
+            const auto [right, bottom] = pixels(item.x + item.cx, item.y + item.cy);
+            EXPECT_TRUE(right <= background.width && bottom <= background.height)
+                << face << " inside the dialog";
+        }
+        EXPECT_EQ(nOwnerDrawn, c.faces.size());
     }
 }
 

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -74,13 +76,27 @@ class NO_SINK final : public MIDI_SINK {
     void ShortMsg(uint32_t) override {}
 };
 
-std::vector<std::string> DeviceOpening(int nDeviceID) {
-    std::vector<std::string> calls = {"open " + std::to_string(nDeviceID), "reset"};
-    for (int channel = 0; channel < 16; ++channel) {
-        calls.push_back("short " + std::to_string(0xC0 + channel));
-        calls.push_back("sleep 10");
+// Opening a device, told by what it does to the synthesiser: the device is opened and reset, and
+// then each of the 16 channels is put on program 0, the first General MIDI instrument, by a program
+// change (status 0xC0 + channel, then the program), each followed by a 10 ms pause. The calls that
+// follow the opening are returned.
+std::vector<std::string> AfterDeviceOpening(const std::vector<std::string>& calls, int nDeviceID) {
+    const std::vector<std::string> start = {"open " + std::to_string(nDeviceID), "reset"};
+    EXPECT_TRUE(calls.size() >= start.size() &&
+                std::equal(start.begin(), start.end(), calls.begin()))
+        << "the device opened and reset first";
+    std::set<int> channels;
+    size_t i = start.size();
+    for (; i + 1 < calls.size() && calls[i].rfind("short ", 0) == 0; i += 2) {
+        const uint32_t dwMsg = uint32_t(std::stoul(calls[i].substr(6)));
+        EXPECT_EQ(dwMsg & 0xF0, 0xC0u) << calls[i] << ": a program change";
+        EXPECT_EQ(dwMsg >> 8, 0u) << calls[i] << ": program 0";
+        EXPECT_TRUE(channels.insert(int(dwMsg & 0x0F)).second) << calls[i] << ": once a channel";
+        EXPECT_EQ(calls[i + 1], "sleep 10") << "after " << calls[i];
     }
-    return calls;
+    EXPECT_EQ(channels.size(), 16u) << "every channel";
+    return std::vector<std::string>(calls.begin() + std::ptrdiff_t(std::min(i, calls.size())),
+                                    calls.end());
 }
 
 const std::vector<std::string> SONG_STOP = {"end period", "reset", "sleep 10"};
@@ -161,7 +177,8 @@ TEST_F(MusicManager, StartUpOpensTheChosenDeviceAndStartsTheSongOnce) {
     manager.InitializeFileNames(MusicFileNames, &window);
     manager.bInitialized = 1;
     EXPECT_EQ(std::string(manager.aFiles[0].szPath), songPath);
-    EXPECT_EQ(system.calls, Concat({DeviceOpening(1), {"begin period", "timer 1"}}));
+    EXPECT_EQ(AfterDeviceOpening(system.calls, 1),
+              (std::vector<std::string>{"begin period", "timer 1"}));
     EXPECT_EQ(system.timerSong, &messages.objFile);
     EXPECT_EQ(messages.objFile.hWnd, &window);
     EXPECT_EQ(messages.objFile.nTracks, 1);
@@ -170,7 +187,8 @@ TEST_F(MusicManager, StartUpOpensTheChosenDeviceAndStartsTheSongOnce) {
 TEST_F(MusicManager, InactiveAtStartUpTheFirstActivationStartsTheSong) {
     manager.InitializeFileNames(MusicFileNames, &window);
     manager.bInitialized = 1;
-    EXPECT_EQ(system.calls, DeviceOpening(-1)) << "the device opens, the song waits";
+    EXPECT_EQ(AfterDeviceOpening(system.calls, -1), std::vector<std::string>{})
+        << "the device opens, the song waits";
     system.calls.clear();
     manager.ActivateApp(1, &window);
     EXPECT_EQ(system.calls, (std::vector<std::string>{"begin period", "timer 1"}));
@@ -201,7 +219,8 @@ TEST_F(MusicManager, DeactivationReleasesTheSongAndTheDeviceAndQuitThenDeactivat
 
     system.calls.clear();
     manager.ActivateApp(1, &window); // re-activation: device chosen and opened anew
-    EXPECT_EQ(system.calls, Concat({DeviceOpening(-1), {"begin period", "timer 2"}}));
+    EXPECT_EQ(AfterDeviceOpening(system.calls, -1),
+              (std::vector<std::string>{"begin period", "timer 2"}));
 
     system.calls.clear();
     manager.CloseMusic(); // Quit
