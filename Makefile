@@ -3,6 +3,7 @@ BUILD ?= build
 JOBS  ?= $(shell nproc)
 HOST   = $(BUILD)/host
 WIN    = $(BUILD)/win
+RELEASE = $(BUILD)/release
 FUZZ   = $(BUILD)/fuzz
 GAME   = $(BUILD)/game
 DIST   = $(BUILD)/dist
@@ -24,9 +25,19 @@ $(WIN)/CMakeCache.txt:
 	cmake -S . -B $(WIN) -DCMAKE_BUILD_TYPE=Release \
 	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DPIGMENTIA_ASSET_DIR=$(abspath $(HOST))/assets
 
-build: setup $(HOST)/CMakeCache.txt $(WIN)/CMakeCache.txt
+# The page tool and the song checker a parent runs: optimised, without the host tree's sanitizers,
+# built as Debian builds its packages (hardened; no build paths in the binaries).
+RELEASE_FLAGS = -O2 -fstack-protector-strong -D_FORTIFY_SOURCE=2 -Wformat -Werror=format-security \
+  -ffile-prefix-map=$(CURDIR)=.
+$(RELEASE)/CMakeCache.txt:
+	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DPIGMENTIA_SANITIZE=OFF \
+	  -DCMAKE_C_FLAGS="$(RELEASE_FLAGS)" -DCMAKE_CXX_FLAGS="$(RELEASE_FLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="-Wl,-z,relro -Wl,-z,now"
+
+build: setup $(HOST)/CMakeCache.txt $(WIN)/CMakeCache.txt $(RELEASE)/CMakeCache.txt
 	cmake --build $(HOST) -j $(JOBS)
 	cmake --build $(WIN) -j $(JOBS)
+	cmake --build $(RELEASE) -j $(JOBS) --target pagetool midicheck
 	@mkdir -p $(GAME)
 	@cp -u $(PROGRAM_FILES) $(GAME)/
 	@echo "staged $(GAME)"
@@ -38,39 +49,25 @@ test: build
 # Starts the program the way an installed one starts (packaging/pigmentia), from a staged install
 # in the build tree: it plays in the player's own folder, which keeps the child's colouring.
 run: build
-	@$(call install-into,$(abspath $(BUILD))/linux)
+	@$(call install-into,,$(abspath $(BUILD))/linux)
 	@$(BUILD)/linux/bin/pigmentia
 
-# The Windows installer, the zip and their checksums in $(DIST).
+# The Windows installer, the zip, the Debian package and their checksums in $(DIST).
 dist: build
-	tools/make-dist $(WIN)/Pigmentia.exe $(HOST)/assets $(DIST)
+	tools/make-dist $(WIN)/Pigmentia.exe $(HOST)/assets $(RELEASE) $(DIST)
 
-# The launcher, the program with its pristine pages and song, the menu entry and its icons under
-# PREFIX (`sudo make install PREFIX=/usr/local` after `make build` for every user). The player's
-# folder with the colouring is the player's: uninstall leaves it.
+# The launcher, the program with its pristine pages and song, pagetool and midicheck, the menu
+# entry, its icons and AppStream data, and the manual pages under DESTDIR/PREFIX
+# (`sudo make install PREFIX=/usr/local` after `make build` for every user); tools/install-tree
+# lists them. The player's folder with the colouring is the player's: uninstall leaves it.
 INSTALL_DIR = $(abspath $(PREFIX))
-ICON_SIZES = 16 32 48
-# The version CMake wrote into the Windows build tree from the project's version.
-VERSION = $(shell sed -n 's/^PIGMENTIA_VERSION="\(.*\)"$$/\1/p' $(WIN)/version.env)
-define install-into
-install -d $(1)/bin
-sed 's|@VERSION@|$(VERSION)|' packaging/pigmentia >$(1)/bin/pigmentia
-chmod 755 $(1)/bin/pigmentia
-install -Dm755 tools/wine-prefix $(1)/lib/pigmentia/wine-prefix
-install -m644 -t $(1)/lib/pigmentia $(PROGRAM_FILES)
-install -d $(1)/share/applications
-sed 's|@BINDIR@|$(1)/bin|' packaging/pigmentia.desktop >$(1)/share/applications/pigmentia.desktop
-for s in $(ICON_SIZES); do install -Dm644 $(HOST)/assets/icons/pigmentia-$$s.png \
-  $(1)/share/icons/hicolor/$${s}x$$s/apps/pigmentia.png; done
-endef
+install-into = tools/install-tree install "$(1)" $(2) bin $(HOST)/assets $(RELEASE) $(PROGRAM_FILES)
 
 install: build
-	$(call install-into,$(INSTALL_DIR))
+	$(call install-into,$(DESTDIR),$(INSTALL_DIR))
 
 uninstall:
-	rm -f $(INSTALL_DIR)/bin/pigmentia $(INSTALL_DIR)/share/applications/pigmentia.desktop \
-	  $(foreach s,$(ICON_SIZES),$(INSTALL_DIR)/share/icons/hicolor/$(s)x$(s)/apps/pigmentia.png)
-	rm -rf $(INSTALL_DIR)/lib/pigmentia
+	tools/install-tree uninstall "$(DESTDIR)" $(INSTALL_DIR) bin
 
 # libFuzzer needs clang: a tree of its own, every source instrumented for coverage.
 $(FUZZ)/CMakeCache.txt:

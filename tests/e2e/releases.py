@@ -13,6 +13,9 @@ from picture_files import page_indices
 from test_colouring import LEFT, TOP, inner_point, regions, settled
 
 ROOT = Path(__file__).resolve().parents[2]
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+MANUAL_PAGES = {"man6/pigmentia.6": "pigmentia", "man1/pagetool.1": "pagetool",
+                "man1/midicheck.1": "midicheck"}
 UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Pigmentia"
 PROGRAM_FILES = sorted(["Pigmentia.exe", "tinto2.mid", *PAGE_FILES])
 START_BUTTON = (1007, *button(1007))
@@ -127,3 +130,41 @@ def colour_a_region(game):
 def shows_colour(game, point, colour):
     x, y = point
     game.wait_for_pixel(LEFT + x, TOP + y, colour, timeout=15)
+
+
+def check_icons(hicolor):
+    """The menu entry's icons in an installed hicolor theme: the generator's PNG at every size
+    and its drawing."""
+    for size in ICON_SIZES:
+        png = (hicolor / f"{size}x{size}/apps/pigmentia.png").read_bytes()
+        assert png[:8] == b"\x89PNG\r\n\x1a\n" and png[16:24] == struct.pack(">II", size, size)
+        assert png == (ASSETS / f"icons/pigmentia-{size}.png").read_bytes()
+    svg = (hicolor / "scalable/apps/pigmentia.svg").read_text()
+    assert svg.startswith("<?xml") and 'viewBox="0 0 48 48"' in svg
+
+
+def check_manual_pages(man, suffix=""):
+    """Each manual page (gzipped with suffix .gz) formats without a warning, names its program
+    and the version, and lexgrog finds its one-line description."""
+    for page, program in MANUAL_PAGES.items():
+        path = man / (page + suffix)
+        shown = subprocess.run(["man", "--warnings", "-l", path], capture_output=True, text=True,
+                               env=dict(os.environ, MANWIDTH="80", LC_ALL="C.UTF-8"))
+        assert shown.returncode == 0 and shown.stderr == "", (page, shown.stderr)
+        assert shown.stdout.startswith(program.upper()), shown.stdout[:80]
+        assert f"Pigmentia {version()}" in shown.stdout and "@" not in shown.stdout, page
+        names = subprocess.run(["lexgrog", path], capture_output=True, text=True)
+        assert names.returncode == 0 and f'"{program} - ' in names.stdout, names.stdout
+
+
+def check_native_tools(bin_dir):
+    """pagetool and midicheck as installed: optimised builds without the sanitizers of the test
+    tree, stripped, answering --version."""
+    for tool in ("pagetool", "midicheck"):
+        path = bin_dir / tool
+        done = subprocess.run([path, "--version"], capture_output=True, text=True, timeout=10)
+        assert (done.returncode, done.stdout) == (0, f"{tool} (Pigmentia) {version()}\n")
+        dynamic = subprocess.run(["readelf", "-d", "-S", "-W", path], capture_output=True,
+                                 text=True, check=True).stdout
+        assert "libasan" not in dynamic and "libubsan" not in dynamic, tool
+        assert ".symtab" not in dynamic and "BIND_NOW" in dynamic, tool

@@ -1,5 +1,6 @@
 """Pigmentia installed on Linux: `make install` puts the launcher (packaging/pigmentia), the program
-with its pristine pages and song, the menu entry and its icons under a prefix; the launcher plays
+with its pristine pages and song, pagetool and midicheck, the menu entry, its icons, the AppStream
+data and the manual pages under a prefix (and DESTDIR); the launcher plays
 in the player's own folder with a 32-bit Wine prefix of its own, keeps Wine's messages in a log
 there, and starts a synthesiser for the music when nothing else would play it."""
 import os
@@ -12,20 +13,27 @@ from pathlib import Path
 
 from harness import ASSETS, BUILD, PAGE_FILES, Game, Skip, _parse_ppm
 from picture_files import read_bmp
-from releases import ROOT, colour_a_region, shows_colour, shows_intro, version
+from releases import (ICON_SIZES, ROOT, check_icons, check_manual_pages, check_native_tools,
+                      colour_a_region, shows_colour, shows_intro, version)
 
-INSTALLED = ["bin/pigmentia", "lib/pigmentia/wine-prefix", "lib/pigmentia/Pigmentia.exe",
-             "lib/pigmentia/tinto2.mid", *(f"lib/pigmentia/{name}" for name in PAGE_FILES),
+INSTALLED = ["bin/pigmentia", "bin/pagetool", "bin/midicheck", "lib/pigmentia/wine-prefix",
+             "lib/pigmentia/Pigmentia.exe", "lib/pigmentia/tinto2.mid",
+             *(f"lib/pigmentia/{name}" for name in PAGE_FILES),
              "share/applications/pigmentia.desktop",
-             *(f"share/icons/hicolor/{s}x{s}/apps/pigmentia.png" for s in (16, 32, 48))]
+             "share/metainfo/org.pigmentia.Pigmentia.metainfo.xml",
+             *(f"share/icons/hicolor/{s}x{s}/apps/pigmentia.png" for s in ICON_SIZES),
+             "share/icons/hicolor/scalable/apps/pigmentia.svg",
+             "share/man/man6/pigmentia.6", "share/man/man1/pagetool.1",
+             "share/man/man1/midicheck.1"]
 STAND_INS = ["wine", "wineboot", "wineserver", "aconnect", "fluidsynth"]
 SOUNDFONT = "/usr/share/sounds/sf2/default-GM.sf2"
 
 
-def make(target, prefix):
+def make(target, prefix, destdir=None):
     subprocess.run(["make", "--no-print-directory", "-C", ROOT, target, f"PREFIX={prefix}",
-                    f"BUILD={BUILD.parent}", "JOBS=2"], check=True, stdout=subprocess.DEVNULL,
-                   timeout=600)
+                    f"BUILD={BUILD.parent}", "JOBS=2",
+                    *([f"DESTDIR={destdir}"] if destdir else [])],
+                   check=True, stdout=subprocess.DEVNULL, timeout=600)
 
 
 def files_under(folder):
@@ -40,18 +48,21 @@ def launch(prefix, env, output):
 def test_make_install_then_the_launcher_plays_in_the_players_folder_and_uninstall_removes_it():
     with tempfile.TemporaryDirectory() as tmp:
         tmp = Path(tmp)
-        prefix, data = tmp / "usr", tmp / "data"
-        make("install", prefix)
-        assert files_under(prefix) == sorted(INSTALLED)
+        # Staged for /usr: every file lands under DESTDIR.
+        destdir, data = tmp / "root", tmp / "data"
+        prefix = destdir / "usr"
+        make("install", "/usr", destdir)
+        assert files_under(destdir) == sorted(f"usr/{name}" for name in INSTALLED)
         assert os.stat(prefix / "bin/pigmentia").st_mode & stat.S_IXUSR
         entry = prefix / "share/applications/pigmentia.desktop"
         subprocess.run(["desktop-file-validate", entry], check=True)
-        assert f'Exec="{prefix}/bin/pigmentia"' in entry.read_text().splitlines()
-        for size in (16, 32, 48):
-            png = (prefix / f"share/icons/hicolor/{size}x{size}/apps/pigmentia.png").read_bytes()
-            assert png[:8] == b"\x89PNG\r\n\x1a\n" and png[16:24] == bytes(
-                [0, 0, 0, size, 0, 0, 0, size])
-            assert png == (ASSETS / f"icons/pigmentia-{size}.png").read_bytes()
+        assert 'Exec="/usr/bin/pigmentia"' in entry.read_text().splitlines()
+        subprocess.run(["appstreamcli", "validate", "--no-net",
+                        prefix / "share/metainfo/org.pigmentia.Pigmentia.metainfo.xml"],
+                       check=True, stdout=subprocess.DEVNULL)
+        check_icons(prefix / "share/icons/hicolor")
+        check_manual_pages(prefix / "share/man")
+        check_native_tools(prefix / "bin")
 
         env = {k: v for k, v in os.environ.items() if k != "DISPLAY"}
         env.update(XDG_DATA_HOME=str(data), XDG_CACHE_HOME=str(tmp / "cache"), HOME=str(tmp))
@@ -112,8 +123,8 @@ def test_make_install_then_the_launcher_plays_in_the_players_folder_and_uninstal
             assert game.through_ending_screen() == 0
         assert output.read_text() == ""
 
-        make("uninstall", prefix)
-        assert files_under(prefix) == []
+        make("uninstall", "/usr", destdir)
+        assert list(destdir.iterdir()) == []
         assert (player / PAGE_FILES[0]).read_bytes() == coloured
 
 

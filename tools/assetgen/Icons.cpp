@@ -1,4 +1,5 @@
 #include "Icons.h"
+#include <cairo-svg.h>
 #include <cairo.h>
 #include <cmath>
 #include <cstdio>
@@ -165,15 +166,32 @@ void WriteIconFile(const std::vector<Image>& images, int type, int hotX, int hot
     ListResource(path, type == 1 ? "ICON" : "CURSOR");
 }
 
+// The icon as a drawing for the Linux desktop, at any size: the 48-pixel image's outlines.
+void WriteScalableIcon(const std::string& path) {
+    cairo_surface_t* surface = cairo_svg_surface_create(path.c_str(), 48, 48);
+    cairo_t* cr = cairo_create(surface);
+    PaintIcon(cr, 48);
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    const cairo_status_t status = cairo_surface_status(surface);
+    cairo_surface_destroy(surface);
+    if (status != CAIRO_STATUS_SUCCESS) {
+        std::fprintf(stderr, "assetgen: cannot write %s\n", path.c_str());
+        std::exit(1);
+    }
+}
+
 } // namespace
 
 void WriteIconAndCursor(const std::string& outDir) {
     std::vector<Image> icons;
-    for (int size : {16, 32, 48}) {
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         auto paint = [size](cairo_t* cr) { PaintIcon(cr, size); };
-        icons.push_back(
-            Render(size, paint, outDir + "/icons/pigmentia-" + std::to_string(size) + ".png"));
+        Image image =
+            Render(size, paint, outDir + "/icons/pigmentia-" + std::to_string(size) + ".png");
+        if (size == 16 || size == 32 || size == 48) icons.push_back(std::move(image));
     }
     WriteIconFile(icons, 1, 0, 0, outDir + "/HUEIcon.ico");
+    WriteScalableIcon(outDir + "/icons/pigmentia.svg");
     WriteIconFile({Render(32, PaintCursor)}, 2, 2, 29, outDir + "/EditCursor.cur");
 }
