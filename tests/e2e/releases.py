@@ -8,11 +8,12 @@ import subprocess
 import time
 from pathlib import Path
 
-from harness import ASSETS, EXE, PAGE_FILES, button
-from picture_files import page_indices
+from harness import ASSETS, BUILD, EXE, PAGE_FILES, _parse_ppm, button
+from picture_files import page_indices, read_bmp
 from test_colouring import LEFT, TOP, inner_point, regions, settled
 
 ROOT = Path(__file__).resolve().parents[2]
+RELEASE_TOOLS = BUILD.parent / "release"  # the optimised pagetool and midicheck
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 MANUAL_PAGES = {"man6/pigmentia.6": "pigmentia", "man1/pagetool.1": "pagetool",
                 "man1/midicheck.1": "midicheck"}
@@ -27,13 +28,20 @@ def version():
     return re.search(r'^PIGMENTIA_VERSION="([^"]+)"$', text, re.M).group(1)
 
 
-def make_dist(out, exe=EXE, assets=ASSETS, umask=None):
-    """Runs tools/make-dist into `out` (with another umask if given); returns the installer's and
-    the zip's paths."""
-    subprocess.run([str(ROOT / "tools" / "make-dist"), str(exe), str(assets), str(out)],
-                   check=True, stdout=subprocess.DEVNULL, timeout=120,
+def deb_name():
+    arch = subprocess.run(["dpkg", "--print-architecture"], capture_output=True, text=True,
+                          check=True).stdout.strip()
+    return f"pigmentia_{version()}-1_{arch}.deb"
+
+
+def make_dist(out, exe=EXE, assets=ASSETS, tools=RELEASE_TOOLS, umask=None):
+    """Runs tools/make-dist into `out` (with another umask if given); returns the installer's,
+    the zip's and the Debian package's paths."""
+    subprocess.run([str(ROOT / "tools" / "make-dist"), str(exe), str(assets), str(tools),
+                    str(out)], check=True, stdout=subprocess.DEVNULL, timeout=120,
                    preexec_fn=None if umask is None else lambda: os.umask(umask))
-    return out / f"Pigmentia-{version()}-setup.exe", out / f"Pigmentia-{version()}-win32.zip"
+    return (out / f"Pigmentia-{version()}-setup.exe", out / f"Pigmentia-{version()}-win32.zip",
+            out / deb_name())
 
 
 def shows_intro(game):
@@ -168,3 +176,29 @@ def check_native_tools(bin_dir):
                                  text=True, check=True).stdout
         assert "libasan" not in dynamic and "libubsan" not in dynamic, tool
         assert ".symtab" not in dynamic and "BIND_NOW" in dynamic, tool
+
+
+def first_start_without_display(launcher, env):
+    """Starts an installed launcher for the first time with no display (env has no DISPLAY, a
+    fresh XDG_DATA_HOME and XDG_CACHE_HOME): the player's folder and its 32-bit Wine prefix are
+    made, only the launcher's own lines reach the terminal (Wine's and the sound system's are in
+    the log), and the screenshot shows the intro. Returns the player's folder."""
+    first = subprocess.run([launcher], env=env, capture_output=True, text=True, timeout=240,
+                           check=True)
+    shot_path = Path(env["XDG_CACHE_HOME"]) / "pigmentia/screenshot.png"
+    player = Path(env["XDG_DATA_HOME"]) / "pigmentia"
+    assert first.stdout.splitlines() == [
+        "No display ($DISPLAY is unset): running Pigmentia in a virtual display for a few "
+        "seconds.", f"Screenshot: {shot_path}"]
+    assert first.stderr.splitlines() == [
+        f"Preparing Wine in {player}/wineprefix (once, about ten seconds)..."]
+    shot = _parse_ppm(subprocess.run(["convert", shot_path, "-depth", "8", "ppm:-"],
+                                     capture_output=True, check=True).stdout)
+    picture, ok = read_bmp("IntroScr"), read_bmp("OKButtonUp")
+    assert shot.pixel(230 + 100, 134 + 100) == picture.pixel(100, 100)
+    assert shot.pixel(344 + 48, 420 + 23) == ok.pixel(48, 23)
+    assert sorted(p.name for p in player.iterdir()) == sorted(PAGE_FILES + [
+        "tinto2.mid", "wine.log", "wineprefix"])
+    windows = player / "wineprefix/drive_c/windows"
+    assert (windows / "system32").is_dir() and not (windows / "syswow64").exists()
+    return player

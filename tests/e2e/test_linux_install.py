@@ -11,10 +11,10 @@ import tempfile
 import time
 from pathlib import Path
 
-from harness import ASSETS, BUILD, PAGE_FILES, Game, Skip, _parse_ppm
-from picture_files import read_bmp
+from harness import ASSETS, BUILD, PAGE_FILES, Game, Skip
 from releases import (ICON_SIZES, ROOT, check_icons, check_manual_pages, check_native_tools,
-                      colour_a_region, shows_colour, shows_intro, version)
+                      colour_a_region, first_start_without_display, shows_colour, shows_intro,
+                      version)
 
 INSTALLED = ["bin/pigmentia", "bin/pagetool", "bin/midicheck", "lib/pigmentia/wine-prefix",
              "lib/pigmentia/Pigmentia.exe", "lib/pigmentia/tinto2.mid",
@@ -78,27 +78,7 @@ def test_make_install_then_the_launcher_plays_in_the_players_folder_and_uninstal
             assert done.stdout.startswith(stdout) and (stdout or not done.stdout), done.stdout
         assert not data.exists()
 
-        # First run without a display: the player's folder and its Wine prefix are made, and the
-        # screenshot shows the intro.
-        first = subprocess.run([prefix / "bin/pigmentia"], env=env, capture_output=True,
-                               text=True, timeout=240, check=True)
-        shot_path = tmp / "cache/pigmentia/screenshot.png"
-        player = data / "pigmentia"
-        # Only the launcher's own lines: Wine's and the sound system's are in the log.
-        assert first.stdout.splitlines() == [
-            "No display ($DISPLAY is unset): running Pigmentia in a virtual display for a few "
-            "seconds.", f"Screenshot: {shot_path}"]
-        assert first.stderr.splitlines() == [
-            f"Preparing Wine in {player}/wineprefix (once, about ten seconds)..."]
-        shot = _parse_ppm(subprocess.run(["convert", shot_path, "-depth", "8", "ppm:-"],
-                                         capture_output=True, check=True).stdout)
-        picture, ok = read_bmp("IntroScr"), read_bmp("OKButtonUp")
-        assert shot.pixel(230 + 100, 134 + 100) == picture.pixel(100, 100)
-        assert shot.pixel(344 + 48, 420 + 23) == ok.pixel(48, 23)
-        assert sorted(p.name for p in player.iterdir()) == sorted(PAGE_FILES + [
-            "tinto2.mid", "wine.log", "wineprefix"])
-        windows = player / "wineprefix/drive_c/windows"
-        assert (windows / "system32").is_dir() and not (windows / "syswow64").exists()
+        player = first_start_without_display(prefix / "bin/pigmentia", env)
 
         # With a display: a region coloured in one run is still coloured in the next, and the
         # terminal hears nothing of either.

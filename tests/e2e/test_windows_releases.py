@@ -3,6 +3,7 @@ in a Wine prefix of its own; the zip, unpacked and started; and two builds of on
 give the same bytes."""
 import hashlib
 import os
+import re
 import subprocess
 import tempfile
 import time
@@ -10,9 +11,9 @@ import zipfile
 from pathlib import Path
 
 from harness import ASSETS, EXE, PAGE_FILES, Game
-from releases import (PROGRAM_FILES, ROOT, carries_icon_and_version, colour_a_region, make_dist,
-                      private_user_folders, read_shortcut, registry_values, shows_colour,
-                      shows_intro, unix_path, user_folder, version)
+from releases import (PROGRAM_FILES, RELEASE_TOOLS, ROOT, carries_icon_and_version,
+                      colour_a_region, make_dist, private_user_folders, read_shortcut,
+                      registry_values, shows_colour, shows_intro, unix_path, user_folder, version)
 
 START_MENU = "AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Pigmentia.lnk"
 DESKTOP = "Desktop/Pigmentia.lnk"
@@ -72,7 +73,7 @@ def check_removed(game, folder, kept):
 
 def test_setup_installs_upgrades_without_touching_the_colouring_and_uninstalls_keeping_it():
     with tempfile.TemporaryDirectory() as tmp:
-        setup, _ = make_dist(Path(tmp))
+        setup, _, _ = make_dist(Path(tmp))
         assert carries_icon_and_version(setup)
         print(f"installer: {setup.stat().st_size} bytes")
         with installer_game() as game:
@@ -150,7 +151,7 @@ def uninstall_answering(game, folder, answer):
 
 def test_setup_into_a_chosen_folder_upgrades_there_and_the_uninstaller_asks_about_the_pages():
     with tempfile.TemporaryDirectory() as tmp:
-        setup, _ = make_dist(Path(tmp))
+        setup, _, _ = make_dist(Path(tmp))
         with installer_game() as game:
             private_user_folders(game.prefix)
             folder = game.prefix / "drive_c" / "Kids" / "Pigmentia"
@@ -173,7 +174,7 @@ def test_setup_into_a_chosen_folder_upgrades_there_and_the_uninstaller_asks_abou
 
 def test_zip_holds_the_program_folder_and_starts_from_it_unpacked():
     with tempfile.TemporaryDirectory() as tmp:
-        _, archive = make_dist(Path(tmp))
+        _, archive, _ = make_dist(Path(tmp))
         with zipfile.ZipFile(archive) as z:
             names = z.namelist()
             assert names == sorted(names)
@@ -198,11 +199,19 @@ def digests(*paths):
     return [hashlib.sha256(p.read_bytes()).hexdigest() for p in paths]
 
 
-def test_two_builds_of_one_commit_give_the_same_program_zip_and_installer():
+def release_tools_flags():
+    """The compiler and linker flags the release tree of the native tools was configured with."""
+    cache = (RELEASE_TOOLS / "CMakeCache.txt").read_text()
+    return [f"-D{name}={re.search(f'^{name}:[A-Z]+=(.*)$', cache, re.M).group(1)}"
+            for name in ("CMAKE_C_FLAGS", "CMAKE_CXX_FLAGS", "CMAKE_EXE_LINKER_FLAGS")]
+
+
+def test_two_builds_of_one_commit_give_the_same_program_zip_installer_and_debian_package():
     with tempfile.TemporaryDirectory() as tmp:
         tmp = Path(tmp)
-        # A second build from scratch: the generator's output made again, the program compiled
-        # in a tree of its own, at another time and place and with another umask.
+        # A second build from scratch: the generator's output made again, the program and the
+        # native tools compiled in trees of their own (side by side), at another time and place
+        # and with another umask.
         env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
         assetgen = ASSETS.parent / "tools" / "assetgen" / "assetgen"
         subprocess.run([assetgen, tmp / "assets"], env=env, check=True, stdout=subprocess.DEVNULL)
@@ -211,12 +220,19 @@ def test_two_builds_of_one_commit_give_the_same_program_zip_and_installer():
                         f"-DCMAKE_TOOLCHAIN_FILE={ROOT}/cmake/mingw-i686.cmake",
                         f"-DPIGMENTIA_ASSET_DIR={tmp}/assets"], check=True,
                        stdout=subprocess.DEVNULL)
-        subprocess.run(["cmake", "--build", tmp / "win", "--target", "Pigmentia", "-j", "2"],
-                       check=True, stdout=subprocess.DEVNULL)
+        subprocess.run(["cmake", "-S", ROOT, "-B", tmp / "release", "-DCMAKE_BUILD_TYPE=Release",
+                        "-DPIGMENTIA_SANITIZE=OFF", *release_tools_flags()], check=True,
+                       stdout=subprocess.DEVNULL)
+        builds = [subprocess.Popen(["cmake", "--build", tmp / tree, "--target", *targets, "-j",
+                                    "2"], stdout=subprocess.DEVNULL)
+                  for tree, targets in (("win", ["Pigmentia"]),
+                                        ("release", ["pagetool", "midicheck"]))]
+        assert [build.wait(timeout=240) for build in builds] == [0, 0]
         second_exe = tmp / "win" / "Pigmentia.exe"
 
         first = make_dist(tmp / "first")
-        second = make_dist(tmp / "second", second_exe, tmp / "assets", umask=0o077)
+        second = make_dist(tmp / "second", second_exe, tmp / "assets", tmp / "release",
+                           umask=0o077)
         print("first build: ", *digests(EXE, *first))
         print("second build:", *digests(second_exe, *second))
         assert digests(EXE, *first) == digests(second_exe, *second)
