@@ -61,8 +61,7 @@ void CheckPixelsAreTheFiles(const uint8_t* data, size_t size, const PAGE& page) 
 }
 
 // The form the program writes: the layout fields as this file holds them, the carried fields and
-// the colour table's fourth bytes as the input held them, the input's colours for a coloured page
-// and the palette's for a pristine one.
+// the colour table's fourth bytes as the input held them, and the palette's colours.
 void CheckWrittenForm(const uint8_t* data, const std::vector<uint8_t>& file) {
     Check(file.size() == PAGE_FILE_BYTES);
     const uint8_t* f = file.data();
@@ -75,17 +74,11 @@ void CheckWrittenForm(const uint8_t* data, const std::vector<uint8_t>& file) {
     Check(std::memcmp(f + 6, data + 6, 4) == 0);   // page-blank flag, bfReserved2
     Check(std::memcmp(f + 38, data + 38, 8) == 0); // pixels per metre
     Check(std::memcmp(f + 50, data + 50, 4) == 0); // biClrImportant
-    const bool pristine = Field<uint16_t>(data, 28) == 1;
     for (int i = 0; i < 256; ++i) {
         const uint8_t* entry = f + 54 + 4 * i;
-        const uint8_t* read = data + 54 + 4 * i;
-        Check(entry[3] == read[3]);
-        if (pristine) {
-            Check(entry[0] == PagePalette[i].blue && entry[1] == PagePalette[i].green &&
-                  entry[2] == PagePalette[i].red);
-        } else {
-            Check(std::memcmp(entry, read, 3) == 0);
-        }
+        Check(entry[3] == data[54 + 4 * i + 3]);
+        Check(entry[0] == PagePalette[i].blue && entry[1] == PagePalette[i].green &&
+              entry[2] == PagePalette[i].red);
     }
 }
 

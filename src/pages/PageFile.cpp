@@ -37,6 +37,17 @@ bool IsColouredPage(const PAGE_FILE_HEADER& bmf, const PAGE_INFO_HEADER& h) {
     return bmf.bfType == PAGE_FILE_TYPE && FitsStore(h) && h.biBitCount == 8;
 }
 
+// The book has one palette, and every page is drawn in it: the colours a file holds are never
+// used, so a damaged colour table cannot turn a page black nor be saved back. The fourth bytes
+// keep what was read.
+void TakePaletteColours(const COLOR_ENTRY palette[256], PAGE_INFO* bmi) {
+    for (int i = 0; i < 256; ++i) {
+        bmi->bmiColors[i].rgbBlue = palette[i].blue;
+        bmi->bmiColors[i].rgbGreen = palette[i].green;
+        bmi->bmiColors[i].rgbRed = palette[i].red;
+    }
+}
+
 int ReadPristinePixels(PAGE_SOURCE& source, const COLOR_ENTRY palette[256], PAGE_FILE_HEADER* bmf,
                        PAGE_INFO* bmi, uint8_t* pixels) {
     uint8_t packed[PRISTINE_PIXEL_BYTES];
@@ -44,11 +55,7 @@ int ReadPristinePixels(PAGE_SOURCE& source, const COLOR_ENTRY palette[256], PAGE
     for (int row = 0; row < PAGE_HEIGHT; ++row)
         ExpandBits(packed + row * PRISTINE_ROW_BYTES, pixels + row * PAGE_WIDTH, PAGE_WIDTH);
 
-    for (int i = 0; i < 256; ++i) { // the fourth byte keeps what was read
-        bmi->bmiColors[i].rgbBlue = palette[i].blue;
-        bmi->bmiColors[i].rgbGreen = palette[i].green;
-        bmi->bmiColors[i].rgbRed = palette[i].red;
-    }
+    TakePaletteColours(palette, bmi);
     PAGE_INFO_HEADER& h = bmi->bmiHeader;
     h.biClrUsed = 0;
     h.biBitCount = 8;
@@ -73,7 +80,9 @@ int ReadPageFile(PAGE_SOURCE& source, const COLOR_ENTRY palette[256], PAGE_FILE_
         return 0;
     if (bmi->bmiHeader.biBitCount == 1)
         return ReadPristinePixels(source, palette, bmf, bmi, pixels);
-    return source.ReadAt(bmf->bfOffBits, pixels, PAGE_PIXEL_BYTES);
+    if (!source.ReadAt(bmf->bfOffBits, pixels, PAGE_PIXEL_BYTES)) return 0;
+    TakePaletteColours(palette, bmi);
+    return 1;
 }
 
 int WritePageFile(PAGE_SINK& sink, const PAGE_FILE_HEADER& bmf, const PAGE_INFO& bmi,

@@ -28,7 +28,8 @@ class PAGE_SINK {
 void ExpandBits(const uint8_t* src, uint8_t* dst, int nPixels);
 
 // Reads a page file into the headers and PAGE_PIXEL_BYTES of pixels. A pristine page is expanded
-// and its header rewritten for the eight-bit form, with the palette's colours. Returns 0 for a file
+// and its header rewritten for the eight-bit form; every page gets the palette's colours in its
+// colour table, whatever colours the file held. Returns 0 for a file
 // that is not a page the store can hold, or whose headers contradict themselves or the file's
 // length, so that it could not be drawn as its pixels say; the outputs then hold nothing of use.
 int ReadPageFile(PAGE_SOURCE& source, const COLOR_ENTRY palette[256], PAGE_FILE_HEADER* bmf,

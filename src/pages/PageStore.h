@@ -36,6 +36,7 @@ int LoadPageFrom(PAGE_STORE& store, PAGE_SOURCE& source);
 
 // The page file of that name, into and out of PageStore: LoadPage tells the user why a page could
 // not be loaded; SavePage replaces the file only once the whole page has been written, and
-// otherwise leaves it as it was.
+// otherwise leaves it as it was and keeps the page in memory for the rest of the run, where
+// LoadPage finds it again (the first page of a run that cannot be saved tells the user so).
 int LoadPage(const char* path);
 int SavePage(const char* path);

@@ -1,9 +1,10 @@
 // Loading and saving the page files of the current directory, and telling the child's grown-up
-// when a page cannot be loaded.
+// when a page cannot be loaded or its colouring cannot be kept.
 #include "base/App_win.h"
 #include "base/Services_win.h"
 #include "pages/PageStore.h"
 #include "pages/ReplacementFile.h"
+#include "pages/UnsavedPages.h"
 #include "resources/resource.h"
 
 #include <cstdio>
@@ -38,6 +39,8 @@ void ShowPageMessage(const char* text, UINT icon) {
 } // namespace
 
 int LoadPage(const char* path) {
+    // A page that could not be saved comes back as the child left it, not as its file holds it.
+    if (TakeUnsavedPage(PageStore, path)) return 1;
     HANDLE hFile = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                FILE_ATTRIBUTE_NORMAL, nullptr);
     if (hFile == INVALID_HANDLE_VALUE) {
@@ -54,8 +57,16 @@ int LoadPage(const char* path) {
 }
 
 int SavePage(const char* path) {
-    REPLACEMENT_FILE file(path);
-    return file.Begin() &&
-           WritePageFile(file, PageStore.bmfPage, PageStore.bmiPage, PageStore.lpDib) &&
-           file.Commit();
+    {
+        REPLACEMENT_FILE file(path);
+        if (file.Begin() &&
+            WritePageFile(file, PageStore.bmfPage, PageStore.bmiPage, PageStore.lpDib) &&
+            file.Commit()) {
+            ForgetUnsavedPage(path);
+            return 1;
+        }
+    }
+    if (HoldUnsavedPage(PageStore, path))
+        ShowPageMessage(LoadResString(IDS_CANNOTSAVE, 0), MB_ICONEXCLAMATION);
+    return 0;
 }

@@ -8,6 +8,7 @@
 #define IDS_NOTAPAGE 7
 #define IDS_FILEMISSING 8
 #define IDS_ALLPAGESMISSING 9
+#define IDS_CANNOTSAVE 10
 
 // Colour-group tab faces 91..98 and swatch faces 101..324 (100 + paint colour index)
 #define IDB_GROUP_FIRST 91

@@ -4,6 +4,7 @@
 #include "controls/Controls_win.h"
 #include "pages/PageStore.h"
 #include "pages/ScreenLayout.h"
+#include "pages/UnsavedPages.h"
 #include "resources/resource.h"
 #include "screens/Dialogs_win.h"
 #include "shell/Backdrop_win.h"
@@ -85,6 +86,7 @@ LRESULT OnDestroy(HWND hwnd) {
     PageStore.lpDibClear = nullptr;
     GmemFree(PageStore.lpDibPrint);
     PageStore.lpDibPrint = nullptr;
+    DropUnsavedPages();
     ReleaseDirectDraw();
     RemoveBackdrop();
     PostQuitMessage(0);

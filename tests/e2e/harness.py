@@ -19,6 +19,7 @@ import signal
 import subprocess
 import tempfile
 import time
+from contextlib import contextmanager
 from pathlib import Path
 
 BUILD = Path(os.environ.get("PIGMENTIA_BUILD", "build/win")).resolve()
@@ -61,6 +62,41 @@ SKIP_EXIT_CODE = 77  # ctest reports a test that ends with it as skipped
 
 class Skip(Exception):
     """Raised by a test that cannot run on this machine, with the reason."""
+
+
+@contextmanager
+def read_only(folder):
+    """The folder, read-only for every program while the block runs: for root, whom file modes do
+    not stop, a read-only bind mount of the folder on itself; for anyone else, its mode. Raises
+    Skip where neither makes a write there fail."""
+    folder = Path(folder)
+    mounted = os.geteuid() == 0
+    if mounted:
+        made = subprocess.run(f"mount --bind '{folder}' '{folder}' && "
+                              f"mount -o remount,ro,bind '{folder}' '{folder}'", shell=True,
+                              capture_output=True, text=True)
+        if made.returncode != 0:
+            subprocess.run(["umount", "-l", str(folder)], stderr=subprocess.DEVNULL)
+            raise Skip(f"a read-only folder needs a bind mount here: {made.stderr.strip()}")
+    else:
+        mode = folder.stat().st_mode
+        folder.chmod(0o555)
+    try:
+        probe = folder / "probe.tmp"
+        try:
+            probe.write_bytes(b"")
+        except OSError:
+            pass
+        else:
+            probe.unlink()
+            raise Skip(f"{folder} stays writable for this user")
+        yield folder
+    finally:
+        if mounted:
+            # Lazily: Wine may still hold the exe of the folder open.
+            subprocess.run(["umount", "-l", str(folder)], check=True)
+        else:
+            folder.chmod(mode)
 
 
 MAIN_CLASS = "ZAZOZUDA2"

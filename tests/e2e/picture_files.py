@@ -75,7 +75,7 @@ def colour_page(data, y0, y1):
     struct.pack_into("<I", header, 10, 1078)
     struct.pack_into("<HIII", header, 28, 8, 0, 303600, 0)
     struct.pack_into("<I", header, 46, 0)
-    table = bytearray(4 * 256)  # the page is drawn with its own table
+    table = bytearray(4 * 256)  # the program draws it in its palette all the same
     for index, (r, g, b) in PAGE_COLOURS.items():
         table[4 * index:4 * index + 3] = bytes((b, g, r))
     return bytes(header) + bytes(table) + b"".join(bytes(row) for row in reversed(rows))

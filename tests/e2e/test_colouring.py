@@ -3,14 +3,15 @@ import struct
 import tempfile
 import time
 from collections import deque
+from contextlib import ExitStack
 from pathlib import Path
 
-from harness import Game
+from harness import Game, read_only
 from picture_files import PAGE_H, PAGE_LEFT, PAGE_TOP, PAGE_W, page_indices
 
 LEFT, TOP = PAGE_LEFT, PAGE_TOP
 IDC_CLEAR, IDC_PAGEUP, IDC_PAGEDOWN, IDC_SWATCH0 = 1003, 1005, 1006, 2008
-WM_ENDSESSION = 0x0016
+WM_COMMAND, WM_ENDSESSION, IDOK = 0x0111, 0x0016, 1
 FIRST_PAGE = "ALLOSAUR.PG2"
 
 
@@ -147,20 +148,57 @@ def test_clear_brings_back_the_paper_and_a_blank_page_is_not_cleared():
         assert after == before
 
 
+CANNOT_KEEP = "Pigmentia cannot keep the colouring in this folder"
+
+
 def test_a_filled_region_keeps_its_colour_through_a_page_turn_and_back():
-    with Game() as game:
-        game.start_colouring()
-        rows = page_indices((game.folder / FIRST_PAGE).read_bytes())
-        region = regions(rows)[2]
-        x, y = inner_point(region)
-        game.click(LEFT + x, TOP + y)
-        _, filled = settled(game, "filled")
-        game.click(*button(game, IDC_PAGEDOWN))
-        _, turned = settled(game, "next-page")
-        assert turned != filled
-        game.click(*button(game, IDC_PAGEUP))
-        _, back = settled(game, "back")
-        assert back == filled
+    # In a folder the pages cannot be saved in, the colouring stays for the rest of the run, and
+    # the first page turn that cannot save says so, once.
+    for writable in (True, False):
+        with Game() as game, ExitStack() as folder_state:
+            page = game.folder / FIRST_PAGE
+            stored = page.read_bytes()
+            game.start_colouring()
+            if not writable:
+                folder_state.enter_context(read_only(game.folder))
+            rows = page_indices(stored)
+            region = regions(rows)[2]
+            x, y = inner_point(region)
+            game.click(LEFT + x, TOP + y)
+            _, filled = settled(game, f"filled-{writable}")
+            boxes = []
+            for turn in range(2):
+                game.click(*button(game, IDC_PAGEDOWN))
+                boxes += answer_boxes(game, 3)
+                _, turned = settled(game, f"next-page-{writable}")
+                assert turned != filled
+                game.click(*button(game, IDC_PAGEUP))
+                boxes += answer_boxes(game, 1)
+                _, back = settled(game, f"back-{writable}")
+                assert back == filled, (writable, turn)
+            if writable:
+                assert boxes == [] and page.read_bytes() != stored
+            else:
+                assert len(boxes) == 1 and any(CANNOT_KEEP in t for t in boxes[0]), boxes
+                game.key("alt+F4")
+                assert game.through_ending_screen() == 0
+                assert page.read_bytes() == stored
+
+
+def answer_boxes(game, seconds):
+    """The texts of the message boxes that come within that many seconds, each answered with OK."""
+    seen = []
+    deadline = time.monotonic() + seconds
+    while True:
+        for box in game.message_boxes():
+            seen.append(box.texts)
+            game.screenshot(f"box-{len(seen)}")
+            game.post(box.hwnd, WM_COMMAND, IDOK)
+            game.wait_for(lambda: all(w.hwnd != box.hwnd for w in game.message_boxes()),
+                          what="the box to close")
+        if time.monotonic() > deadline:
+            return seen
+        time.sleep(0.2)
 
 
 def test_after_an_end_session_that_did_not_end_the_program_every_way_out_still_saves():

@@ -48,7 +48,9 @@ def test_coloured_page_is_shown_and_kept_through_page_turns_close_and_restart():
         assert (game.folder / PAGE_FILES[0]).stat().st_size == 304678
         game.key("Down", "Down")
         shows_page(game, third_pristine)
-        assert second.read_bytes() == coloured
+        # Saved as it was, but for its colour table, which is the book's palette on every save.
+        saved = second.read_bytes()
+        assert saved[:54] == coloured[:54] and saved[1078:] == coloured[1078:]
 
         # Closed without Quit, on a page still pristine in its file: it is saved all the same.
         game.key("alt+F4")

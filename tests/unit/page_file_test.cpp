@@ -74,17 +74,41 @@ TEST_F(PageFileTest, PristinePageLoadsAsColouredPageAndSavesToLoadBackTheSame) {
     EXPECT_EQ(std::memcmp(store.lpDib, pixelsLoaded.data(), PAGE_PIXEL_BYTES), 0);
 }
 
-TEST_F(PageFileTest, ColouredPageKeepsItsOwnHeaderAndColourTable) {
-    const std::vector<uint8_t> file = ColouredPage();
-    PAGE_MEMORY_SOURCE source(file);
-    ASSERT_EQ(LoadPageFrom(store, source), 1);
-    EXPECT_EQ(std::memcmp(&store.bmfPage, file.data(), 14), 0);
-    EXPECT_EQ(std::memcmp(&store.bmiPage, file.data() + 14, 1064), 0);
-    EXPECT_EQ(std::memcmp(store.lpDib, file.data() + PAGE_HEADER_BYTES, PAGE_PIXEL_BYTES), 0);
+// The book has one palette. A coloured page keeps its header and its pixels as stored, but its
+// colour table, whatever a damage made of it, is the palette's (the fourth bytes as read), so the
+// page shows and saves in the book's colours.
+TEST_F(PageFileTest, ColouredPageKeepsItsHeaderAndPixelsAndShowsInThePalette) {
+    struct Case {
+        const char* what;
+        uint8_t (*entryByte)(int offset, uint8_t stored);
+    } cases[] = {
+        {"colours no palette has", [](int, uint8_t stored) { return stored; }},
+        {"zeroed", [](int, uint8_t) { return uint8_t{0}; }},
+        {"random", [](int offset, uint8_t) { return uint8_t((offset * 2654435761u) >> 13); }},
+        {"inverted", [](int, uint8_t stored) { return uint8_t(~stored); }},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> file = ColouredPage();
+        for (int i = 0; i < 1024; ++i)
+            file[54 + i] = c.entryByte(i, file[54 + i]);
+        PAGE_MEMORY_SOURCE source(file);
+        ASSERT_EQ(LoadPageFrom(store, source), 1) << c.what;
+        EXPECT_EQ(std::memcmp(&store.bmfPage, file.data(), 14), 0) << c.what;
+        EXPECT_EQ(std::memcmp(&store.bmiPage.bmiHeader, file.data() + 14, 40), 0) << c.what;
+        EXPECT_EQ(std::memcmp(store.lpDib, file.data() + PAGE_HEADER_BYTES, PAGE_PIXEL_BYTES), 0)
+            << c.what;
 
-    PAGE_MEMORY_SINK saved;
-    ASSERT_EQ(WritePageFile(saved, store.bmfPage, store.bmiPage, store.lpDib), 1);
-    EXPECT_EQ(saved.bytes, file);
+        std::vector<uint8_t> expected = file;
+        for (int i = 0; i < 256; ++i) {
+            expected[54 + 4 * i] = PagePalette[i].blue;
+            expected[54 + 4 * i + 1] = PagePalette[i].green;
+            expected[54 + 4 * i + 2] = PagePalette[i].red;
+        }
+        EXPECT_EQ(std::memcmp(store.bmiPage.bmiColors, expected.data() + 54, 1024), 0) << c.what;
+        PAGE_MEMORY_SINK saved;
+        ASSERT_EQ(WritePageFile(saved, store.bmfPage, store.bmiPage, store.lpDib), 1) << c.what;
+        EXPECT_EQ(saved.bytes, expected) << c.what;
+    }
 }
 
 TEST_F(PageFileTest, FileTheStoreCannotHoldIsRefusedAndTheStoreKeepsItsPage) {

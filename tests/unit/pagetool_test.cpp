@@ -403,7 +403,8 @@ TEST_F(PagetoolTest, ShowDrawsThePageInTheColoursOfTheScreenAndResetBringsBackTh
     Make(d);
     const std::vector<uint8_t> pristine = ReadAll(File("made.PG2"));
 
-    // The page coloured as the program saves it: its inside painted red in its own colour table.
+    // The page coloured as the program saves it: its inside painted red (117), with a colour table
+    // that says otherwise; the book shows its pages in its one palette, and so does show.
     LoadedPage page;
     ASSERT_EQ(LoadPageFile(File("made.PG2"), page), "");
     for (int y = 103; y < 297; ++y)
@@ -422,8 +423,8 @@ TEST_F(PagetoolTest, ShowDrawsThePageInTheColoursOfTheScreenAndResetBringsBackTh
         int scale;
         uint8_t inside[3];
     } cases[] = {{File("made.PG2"), 1, {239, 239, 239}},
-                 {File("coloured.PG2"), 1, {250, 20, 10}},
-                 {File("coloured.PG2"), 2, {250, 20, 10}}};
+                 {File("coloured.PG2"), 1, {255, 0, 0}},
+                 {File("coloured.PG2"), 2, {255, 0, 0}}};
     for (const Case& c : cases) {
         const Outcome run =
             Pagetool({"show", c.page, File("shown.png"), "--scale", std::to_string(c.scale)});

@@ -1,6 +1,7 @@
 #include "base/App_win.h"
 #include "pages/PageStore.h"
 #include "pages/ReplacementFile.h"
+#include "pages/UnsavedPages.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,53 @@ namespace {
 std::vector<char> ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::vector<char>(std::istreambuf_iterator<char>(in), {});
+}
+
+// Answers the message box that a call shows on this thread with OK and tells what it said.
+struct BOX_SEEN {
+    std::string text, caption;
+    bool bShown = false, bIcon = false;
+    volatile LONG bCallDone = 0;
+};
+
+BOOL CALLBACK ReadBoxControl(HWND hwnd, LPARAM lParam) {
+    BOX_SEEN& seen = *reinterpret_cast<BOX_SEEN*>(lParam);
+    char cls[32] = "", text[600] = "";
+    GetClassNameA(hwnd, cls, sizeof cls);
+    if (lstrcmpiA(cls, "Static") != 0 || !IsWindowVisible(hwnd)) return TRUE;
+    if ((GetWindowLongA(hwnd, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
+        seen.bIcon = SendMessageA(hwnd, STM_GETICON, 0, 0) != 0;
+    } else if (GetWindowTextA(hwnd, text, sizeof text) > 0) {
+        seen.text = text;
+    }
+    return TRUE;
+}
+
+DWORD WINAPI AnswerBox(void* pSeen) {
+    BOX_SEEN& seen = *static_cast<BOX_SEEN*>(pSeen);
+    for (int i = 0; i < 500 && !seen.bCallDone; ++i, Sleep(10)) {
+        HWND box = FindWindowA("#32770", nullptr);
+        if (!box || !IsWindowVisible(box)) continue;
+        char caption[100] = "";
+        GetWindowTextA(box, caption, sizeof caption);
+        seen.caption = caption;
+        seen.bShown = true;
+        EnumChildWindows(box, ReadBoxControl, reinterpret_cast<LPARAM>(&seen));
+        PostMessageA(box, WM_COMMAND, IDOK, 0);
+        return 0;
+    }
+    return 1;
+}
+
+// A call that shows no box ends the watch as it returns.
+template <class CALL> BOX_SEEN AnsweringTheBox(CALL call) {
+    BOX_SEEN seen;
+    HANDLE hThread = CreateThread(nullptr, 0, AnswerBox, &seen, 0, nullptr);
+    call();
+    InterlockedExchange(&seen.bCallDone, 1);
+    WaitForSingleObject(hThread, INFINITE);
+    CloseHandle(hThread);
+    return seen;
 }
 
 // A folder of its own holding one page file that has been loaded into the store.
@@ -41,6 +89,7 @@ class PageStoreTest : public ::testing::Test {
         GmemFree(PageStore.lpDibClear);
         GmemFree(PageStore.lpDibPrint);
         PageStore.lpDib = PageStore.lpDibClear = PageStore.lpDibPrint = nullptr;
+        DropUnsavedPages();
     }
 
     std::string folder, page;
@@ -90,60 +139,64 @@ TEST_F(PageStoreTest, SaveThatFailsPartWayLeavesTheOldFileAndNoTemporaryFile) {
         EXPECT_EQ(ReadAll(page), before) << nFailingWrite;
     }
 
+    int saved = -1;
     SetFileAttributesA(page.c_str(), FILE_ATTRIBUTE_READONLY);
-    EXPECT_EQ(SavePage(page.c_str()), 0) << "read-only page file";
+    EXPECT_TRUE(AnsweringTheBox([&] { saved = SavePage(page.c_str()); }).bShown);
+    EXPECT_EQ(saved, 0) << "read-only page file";
     EXPECT_EQ(ReadAll(page), before);
     SetFileAttributesA(page.c_str(), FILE_ATTRIBUTE_NORMAL);
 
     const std::string elsewhere = folder + "\\missing\\PROTOCER.PG2";
-    EXPECT_EQ(SavePage(elsewhere.c_str()), 0) << "no such folder";
+    EXPECT_FALSE(AnsweringTheBox([&] { saved = SavePage(elsewhere.c_str()); }).bShown);
+    EXPECT_EQ(saved, 0) << "no such folder";
 
     PageStore.bmfPage.bfType = 0; // a store that holds no page must never replace one
-    EXPECT_EQ(SavePage(page.c_str()), 0) << "no page in the store";
+    EXPECT_FALSE(AnsweringTheBox([&] { saved = SavePage(page.c_str()); }).bShown);
+    EXPECT_EQ(saved, 0) << "no page in the store";
     EXPECT_EQ(ReadAll(page), before);
 }
 
-// Answers the next message box of this thread with OK and tells what it said.
-struct BOX_SEEN {
-    std::string text, caption;
-    bool bIcon = false;
-};
+// A page whose file cannot be written stays in memory: turned away from and back to, it shows the
+// colouring, not its file. The first such page of the run tells the user, once; a page that can be
+// saved again is read from its file again.
+TEST_F(PageStoreTest, PageThatCannotBeSavedIsKeptInMemoryAndTheUserIsToldOnce) {
+    const std::string other = folder + "\\CERATOSA.PG2";
+    const std::string pristine = std::string(PIGMENTIA_ASSET_DIR) + "/pages/CERATOSA.PG2";
+    ASSERT_TRUE(CopyFileA(pristine.c_str(), other.c_str(), FALSE));
+    const std::vector<char> before = ReadAll(page);
 
-BOOL CALLBACK ReadBoxControl(HWND hwnd, LPARAM lParam) {
-    BOX_SEEN& seen = *reinterpret_cast<BOX_SEEN*>(lParam);
-    char cls[32] = "", text[600] = "";
-    GetClassNameA(hwnd, cls, sizeof cls);
-    if (lstrcmpiA(cls, "Static") != 0 || !IsWindowVisible(hwnd)) return TRUE;
-    if ((GetWindowLongA(hwnd, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
-        seen.bIcon = SendMessageA(hwnd, STM_GETICON, 0, 0) != 0;
-    } else if (GetWindowTextA(hwnd, text, sizeof text) > 0) {
-        seen.text = text;
+    PageStore.lpDib[100] = 42;
+    std::vector<uint8_t> coloured(PageStore.lpDib, PageStore.lpDib + PAGE_PIXEL_BYTES);
+    SetFileAttributesA(page.c_str(), FILE_ATTRIBUTE_READONLY);
+    int saved = -1;
+    const BOX_SEEN first = AnsweringTheBox([&] { saved = SavePage(page.c_str()); });
+    EXPECT_EQ(saved, 0);
+    EXPECT_TRUE(first.bShown);
+    EXPECT_NE(first.text.find("cannot keep the colouring"), std::string::npos) << first.text;
+    EXPECT_EQ(first.caption, "Pigmentia");
+    EXPECT_EQ(ReadAll(page), before);
+
+    for (int turn = 0; turn < 2; ++turn) {
+        ASSERT_EQ(LoadPage(other.c_str()), 1);
+        ASSERT_EQ(LoadPage(page.c_str()), 1);
+        EXPECT_EQ(std::vector<uint8_t>(PageStore.lpDib, PageStore.lpDib + PAGE_PIXEL_BYTES),
+                  coloured)
+            << turn;
+        PageStore.lpDib[200] = 43; // coloured on, and left again: still no box
+        coloured[200] = 43;
+        EXPECT_FALSE(AnsweringTheBox([&] { saved = SavePage(page.c_str()); }).bShown) << turn;
+        EXPECT_EQ(saved, 0) << turn;
     }
-    return TRUE;
-}
 
-DWORD WINAPI AnswerBox(void* pSeen) {
-    BOX_SEEN& seen = *static_cast<BOX_SEEN*>(pSeen);
-    for (int i = 0; i < 500; ++i, Sleep(10)) {
-        HWND box = FindWindowA("#32770", nullptr);
-        if (!box || !IsWindowVisible(box)) continue;
-        char caption[100] = "";
-        GetWindowTextA(box, caption, sizeof caption);
-        seen.caption = caption;
-        EnumChildWindows(box, ReadBoxControl, reinterpret_cast<LPARAM>(&seen));
-        PostMessageA(box, WM_COMMAND, IDOK, 0);
-        return 0;
-    }
-    return 1;
-}
-
-BOX_SEEN LoadAnsweringTheBox(const std::string& path, int* pLoaded) {
-    BOX_SEEN seen;
-    HANDLE hThread = CreateThread(nullptr, 0, AnswerBox, &seen, 0, nullptr);
-    *pLoaded = LoadPage(path.c_str());
-    WaitForSingleObject(hThread, INFINITE);
-    CloseHandle(hThread);
-    return seen;
+    SetFileAttributesA(page.c_str(), FILE_ATTRIBUTE_NORMAL);
+    ASSERT_EQ(SavePage(page.c_str()), 1);
+    const std::vector<char> written = ReadAll(page);
+    PageStore.lpDib[100] = 0;
+    ASSERT_EQ(LoadPage(page.c_str()), 1);
+    EXPECT_EQ(std::vector<uint8_t>(PageStore.lpDib, PageStore.lpDib + PAGE_PIXEL_BYTES), coloured);
+    EXPECT_EQ(std::vector<char>(written.begin() + PAGE_HEADER_BYTES, written.end()),
+              std::vector<char>(coloured.begin(), coloured.end()));
+    DeleteFileA(other.c_str());
 }
 
 TEST_F(PageStoreTest, PageThatCannotBeLoadedIsReportedAndTheStoreKeepsItsPage) {
@@ -168,7 +221,7 @@ TEST_F(PageStoreTest, PageThatCannotBeLoadedIsReportedAndTheStoreKeepsItsPage) {
     };
     for (const Case& c : cases) {
         int loaded = -1;
-        const BOX_SEEN seen = LoadAnsweringTheBox(c.path, &loaded);
+        const BOX_SEEN seen = AnsweringTheBox([&] { loaded = LoadPage(c.path.c_str()); });
         EXPECT_EQ(loaded, 0) << c.path;
         EXPECT_EQ(seen.text, c.text);
         EXPECT_EQ(seen.caption, "Pigmentia");

@@ -15,8 +15,8 @@ void Append(void* context, void* data, int size) {
 } // namespace
 
 std::vector<uint8_t> PagePng(const LoadedPage& page, int scale) {
-    // The program draws the store's pixels through the colour table of the page's header: the
-    // palette for a page that was pristine, the page's own table for a coloured one.
+    // The program draws the store's pixels through the colour table of the page's header, which
+    // the load has filled with the book's palette.
     const int w = PAGE_WIDTH * scale, h = PAGE_HEIGHT * scale;
     std::vector<uint8_t> rgb(size_t(w) * size_t(h) * 3);
     for (int y = 0; y < h; ++y)
