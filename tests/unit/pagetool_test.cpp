@@ -113,6 +113,60 @@ std::vector<uint8_t> PalettedBmp(const Drawing& d) {
     return file;
 }
 
+// A GIF of the drawing, ink colour 0 and paper 1 in a 256-colour table. Its LZW codes are all
+// literals, 9 bits each, the table cleared before it would need wider codes.
+std::vector<uint8_t> Gif(const Drawing& d) {
+    std::vector<uint8_t> file = {'G', 'I', 'F', '8', '9', 'a'};
+    auto put16 = [&](int v) { file.push_back(uint8_t(v)), file.push_back(uint8_t(v >> 8)); };
+    put16(d.width), put16(d.height);
+    file.insert(file.end(), {0xF7, 0, 0}); // a global table of 256 colours
+    std::vector<uint8_t> table(768, 0);
+    table[3] = table[4] = table[5] = 255;
+    file.insert(file.end(), table.begin(), table.end());
+    file.push_back(',');
+    put16(0), put16(0), put16(d.width), put16(d.height);
+    file.insert(file.end(), {0, 8}); // no local table; LZW minimum code size 8
+
+    std::vector<uint8_t> codes;
+    uint32_t bits = 0;
+    int nBits = 0;
+    auto code = [&](uint32_t c) {
+        bits |= c << nBits, nBits += 9;
+        for (; nBits >= 8; nBits -= 8, bits >>= 8)
+            codes.push_back(uint8_t(bits));
+    };
+    for (int i = 0; i < d.width * d.height; ++i) {
+        if (i % 250 == 0) code(256);
+        code(d.Ink(i % d.width, i / d.width) ? 0 : 1);
+    }
+    code(257);
+    if (nBits) codes.push_back(uint8_t(bits));
+    for (size_t at = 0; at < codes.size(); at += 255) {
+        const size_t n = std::min<size_t>(255, codes.size() - at);
+        file.push_back(uint8_t(n));
+        file.insert(file.end(), codes.begin() + long(at), codes.begin() + long(at + n));
+    }
+    file.insert(file.end(), {0, ';'});
+    return file;
+}
+
+std::vector<uint8_t> Text(const std::string& text) {
+    return {text.begin(), text.end()};
+}
+
+// An SVG drawing whose text would be 10^9 "lol"s once its entities were expanded.
+std::string Laughs() {
+    std::string svg = "<?xml version='1.0'?>\n<!DOCTYPE svg [\n<!ENTITY lol0 'lol'>\n";
+    for (int i = 1; i < 10; ++i) {
+        svg += "<!ENTITY lol" + std::to_string(i) + " '";
+        for (int n = 0; n < 10; ++n)
+            svg += "&lol" + std::to_string(i - 1) + ";";
+        svg += "'>\n";
+    }
+    return svg + "]>\n<svg xmlns='http://www.w3.org/2000/svg' width='9' height='9'>"
+                 "<text>&lol9;</text></svg>\n";
+}
+
 class PagetoolTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -324,8 +378,8 @@ TEST_F(PagetoolTest, ColourGreyTransparentAndPalettedPicturesGiveTheSamePage) {
         d.Box(150 + 100 * i, 150, 200 + 100 * i, 240, 4);
     const uint8_t blue[4] = {20, 30, 120, 255}, yellow[4] = {250, 230, 120, 255};
     const uint8_t black[4] = {0, 0, 0, 255}, clear[4] = {0, 0, 0, 0};
-    const std::vector<std::vector<uint8_t>> inputs = {GreyPng(d), Png(d, 3, blue, yellow),
-                                                      Png(d, 4, black, clear), PalettedBmp(d)};
+    const std::vector<std::vector<uint8_t>> inputs = {
+        GreyPng(d), Png(d, 3, blue, yellow), Png(d, 4, black, clear), PalettedBmp(d), Gif(d)};
     std::vector<std::vector<uint8_t>> pages;
     for (size_t i = 0; i < inputs.size(); ++i) {
         const std::string in = Write("in" + std::to_string(i), inputs[i]), out = File("out.PG2");
@@ -344,10 +398,18 @@ TEST_F(PagetoolTest, ColourGreyTransparentAndPalettedPicturesGiveTheSamePage) {
 
 TEST_F(PagetoolTest, PicturesThatGiveNoPageAreRefusedInOneLineAndNothingIsWritten) {
     Drawing black(200, 100), white(200, 100), chequer(PAGE_WIDTH, PAGE_HEIGHT);
+    Drawing box(PAGE_WIDTH, PAGE_HEIGHT);
     black.Fill(0, 0, 200, 100);
     for (int y = 0; y < PAGE_HEIGHT; y += 20)
         for (int x = 0; x < PAGE_WIDTH; x += 20)
             chequer.Box(x, y, x + 20, y + 20, 3);
+    box.Box(100, 100, 300, 300, 3);
+    // Cut short, as a download that broke off leaves them: the decoders would make the rest ink.
+    auto cut = [](std::vector<uint8_t> file, size_t size) { return file.resize(size), file; };
+    const std::vector<uint8_t> gif = Gif(box);
+    std::vector<uint8_t> noImage(gif.begin(), gif.begin() + 13 + 768), wideCodes = gif;
+    noImage.push_back(';');
+    wideCodes[13 + 768 + 10] = 13; // LZW minimum code size 13: codes wider than GIF has
     const std::string out = Write("out.PG2", {'k', 'e', 'p', 't'});
     struct Case {
         std::string input, says;
@@ -358,18 +420,31 @@ TEST_F(PagetoolTest, PicturesThatGiveNoPageAreRefusedInOneLineAndNothingIsWritte
         {Write("black.png", GreyPng(black)), "has no paper"},
         {Write("white.png", GreyPng(white)), "has no outlines"},
         {Write("chequer.png", GreyPng(chequer)), "gives 759 regions; a page needs 2 to 400"},
+        {Write("cut.bmp", cut(PalettedBmp(box), 440)), "cannot be read: the file ends before"},
+        {Write("cut-rows.bmp", cut(PalettedBmp(box), PalettedBmp(box).size() - 1)),
+         "cannot be read: the file ends before"},
+        {Write("cut.gif", cut(gif, gif.size() / 2)), "cannot be read: the file ends before"},
+        {Write("no-image.gif", noImage), "cannot be read: it holds no picture"},
+        {Write("wide-codes.gif", wideCodes), "cannot be read: it holds no picture"},
+#ifdef PAGETOOL_SVG
+        {Write("cut.svg",
+               Text("<svg xmlns='http://www.w3.org/2000/svg' width='9' height='9'><rect")),
+         "cannot be read: XML parse error"},
+        {Write("laughs.svg", Text(Laughs())), "entity reference loop"},
+#endif
     };
     for (const Case& c : cases) {
         const Outcome run = Pagetool({"make", c.input, out});
         EXPECT_EQ(run.status, 1) << c.input;
         EXPECT_EQ(run.err.rfind("pagetool: " + c.input + " ", 0), 0u) << run.err;
-        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err << " for " << c.input;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(ReadAll(out), std::vector<uint8_t>({'k', 'e', 'p', 't'})) << c.input;
     }
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 6)
-        << "no temporary file is left";
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()),
+              std::size(cases))
+        << "out.PG2 and the pictures written (all but one), no temporary file";
     EXPECT_EQ(Pagetool({"make", File("black.png")}).status, 2);
     EXPECT_EQ(Pagetool({"make", File("white.png"), out, "--gap", "x"}).status, 2);
     EXPECT_EQ(Pagetool({"paint"}).status, 2);

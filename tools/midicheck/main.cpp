@@ -2,8 +2,10 @@
 // It loads the file with the program's own loader; a refused file gives the loader's message on
 // stderr and exit status 1. A song that loads gives one line per channel message the program would
 // send, "<period> <status> <data1> <data2>" in decimal, period being the index of the 1 ms timer
-// period it goes out in (the first period is 0), and exit status 0. A wrong command line gives the
-// usage on stderr and exit status 2.
+// period it goes out in (the first period is 0), and exit status 0. A song in which nothing would
+// ever be heard (no note, or time that stands still, as with a division of 0) gives those lines,
+// the reason on stderr and exit status 1. A wrong command line gives the usage on stderr and exit
+// status 2.
 #include "music/MidiMessages.h"
 #include "SongRun.h"
 #include "version.h"
@@ -20,7 +22,9 @@ class PRINTER final : public MIDI_PERIOD_SINK {
   public:
     void ShortMsg(uint32_t nPeriod, uint32_t dwMsg) override {
         std::printf("%u %u %u %u\n", nPeriod, dwMsg & 0xFF, dwMsg >> 8 & 0xFF, dwMsg >> 16 & 0xFF);
+        bNoteHeard = bNoteHeard || ((dwMsg & 0xF0) == 0x90 && (dwMsg >> 16 & 0x7F) != 0);
     }
+    bool bNoteHeard = false; // a note on with a velocity: a note off it is not
 };
 
 constexpr char USAGE[] = "usage: midicheck FILE\n";
@@ -56,11 +60,19 @@ int main(int argc, char** argv) {
     }
     PRINTER printer;
     const SONG_RUN run = RunSong(&song, MAX_PERIODS, printer);
-    if (run.nEnd == SONG_STALLED)
-        std::fprintf(stderr, "midicheck: nothing moves after period %u: the song never ends\n",
+    FreeMidiFile(&song);
+    if (run.nEnd == SONG_STALLED) {
+        std::fprintf(stderr,
+                     "midicheck: time stands still after period %u: nothing more is ever heard "
+                     "and the song never ends\n",
                      run.nPeriods - 1);
+        return 1;
+    }
+    if (!printer.bNoteHeard) {
+        std::fputs("midicheck: the song plays no note: nothing would ever be heard\n", stderr);
+        return 1;
+    }
     if (run.nEnd == SONG_TOO_LONG)
         std::fprintf(stderr, "midicheck: the song has not ended after %u periods\n", run.nPeriods);
-    FreeMidiFile(&song);
     return 0;
 }

@@ -21,10 +21,12 @@ run() {
   err=$(tr -d '\r' <"$errors")
   [ "$status" -eq "$want" ] || fail "exit status $status for '$*' (stdout '$out', stderr '$err')"
 }
-# expect WHAT STDOUT STDERR: the two streams of the last run (merged: both on stdout).
+# expect WHAT STDOUT STDERR: the two streams of the last run (merged: both on stdout, their lines
+# in either order, as the two buffers were flushed).
 expect() {
   if $merged; then
-    [ "$out" = "$2$3" ] || fail "$1: output '$out'"
+    [ "$(sort <<<"$out")" = "$(printf '%s\n%s\n' "$2" "$3" | sed '/^$/d' | sort)" ] ||
+      fail "$1: output '$out'"
   else
     [ "$out" = "$2" ] || fail "$1: stdout '$out'"
     [ "$err" = "$3" ] || fail "$1: stderr '$err'"
@@ -40,6 +42,22 @@ echo "song: $(wc -l <<<"$out") messages, last in period $(tail -n1 <<<"$out" | c
 
 run 1 "$song.missing"
 expect "a missing file" "" "File cannot be loaded for reading."
+
+# Songs that load but in which nothing would ever be heard: one note with a division of 0 (time
+# stands still once it has sounded), and a song of controllers only.
+silent=$(mktemp -d)
+trap 'rm -f "$errors"; rm -rf "$silent"' EXIT
+header='MThd\x00\x00\x00\x06\x00\x00\x00\x01'
+printf "${header}\x00\x00MTrk\x00\x00\x00\x0c\x00\x90\x3c\x40\x60\x80\x3c\x00\x00\xff\x2f\x00" \
+  >"$silent/division0.mid"
+printf "${header}\x00\x60MTrk\x00\x00\x00\x0c\x00\xb0\x07\x40\x60\xb0\x0a\x40\x00\xff\x2f\x00" \
+  >"$silent/controllers.mid"
+run 1 "$silent/division0.mid"
+expect "division 0" "0 144 60 64" \
+  "midicheck: time stands still after period 1: nothing more is ever heard and the song never ends"
+run 1 "$silent/controllers.mid"
+expect "no note" $'0 176 7 64\n500 176 10 64' \
+  "midicheck: the song plays no note: nothing would ever be heard"
 
 run 0 --version
 expect "--version" "midicheck (Pigmentia) ${PIGMENTIA_VERSION:?the version the build tree was made with}" ""

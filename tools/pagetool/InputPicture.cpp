@@ -1,5 +1,6 @@
 #include "InputPicture.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <fstream>
@@ -18,6 +19,50 @@ namespace {
 
 // A picture this large would take gigabytes once decoded; no drawing needs it.
 constexpr uint64_t MAX_PICTURE_PIXELS = 100'000'000;
+
+// The file's bytes as the decoders read them, noting when one asks for bytes past the end: stb's
+// BMP and GIF decoders take what is missing for zeros and so draw black where a cut-short picture
+// ends, where its PNG and JPEG decoders refuse.
+struct PICTURE_BYTES {
+    const std::vector<uint8_t>& bytes;
+    size_t next = 0;
+    bool bRanOut = false;
+};
+
+int ReadBytes(void* user, char* data, int size) {
+    auto& in = *static_cast<PICTURE_BYTES*>(user);
+    if (in.next >= in.bytes.size()) in.bRanOut = true;
+    const size_t n =
+        std::min(size_t(std::max(size, 0)), in.bytes.size() - std::min(in.next, in.bytes.size()));
+    if (n) std::memcpy(data, in.bytes.data() + in.next, n);
+    in.next += n;
+    return int(n);
+}
+
+void SkipBytes(void* user, int n) {
+    auto& in = *static_cast<PICTURE_BYTES*>(user);
+    if (n < 0) return; // stb never skips back
+    in.next += size_t(n);
+    if (in.next > in.bytes.size()) in.bRanOut = true;
+}
+
+int AtEnd(void* user) {
+    const auto& in = *static_cast<PICTURE_BYTES*>(user);
+    return in.next >= in.bytes.size();
+}
+
+bool DecoderFillsTheEnd(const std::vector<uint8_t>& bytes) {
+    return (bytes.size() >= 2 && std::memcmp(bytes.data(), "BM", 2) == 0) ||
+           (bytes.size() >= 4 && std::memcmp(bytes.data(), "GIF8", 4) == 0);
+}
+
+// Why stb refused the picture. Some of its refusals (a GIF without an image, an LZW code size
+// beyond 12) leave no reason, and a reason once given stays until the next one.
+std::string Refusal() {
+    const char* reason = stbi_failure_reason();
+    return std::string("cannot be read: ") +
+           (reason && *reason ? reason : "it holds no picture that can be decoded");
+}
 
 bool IsSvg(const std::string& path) {
     if (path.size() < 4) return false;
@@ -47,13 +92,19 @@ std::string ReadPicture(const std::string& path, Picture& picture) {
 
     int w = 0, h = 0, channels = 0;
     const int size = int(bytes.size());
-    if (!stbi_info_from_memory(bytes.data(), size, &w, &h, &channels))
-        return std::string("cannot be read: ") + stbi_failure_reason();
+    stbi__err(nullptr, nullptr); // no reason left from an earlier picture
+    if (!stbi_info_from_memory(bytes.data(), size, &w, &h, &channels)) return Refusal();
     if (w <= 0 || h <= 0) return "is empty";
     if (uint64_t(w) * uint64_t(h) > MAX_PICTURE_PIXELS)
         return "is too large: " + std::to_string(w) + "x" + std::to_string(h) + " pixels";
-    uint8_t* pixels = stbi_load_from_memory(bytes.data(), size, &w, &h, &channels, 4);
-    if (!pixels) return std::string("cannot be read: ") + stbi_failure_reason();
+    PICTURE_BYTES in{bytes};
+    const stbi_io_callbacks callbacks = {ReadBytes, SkipBytes, AtEnd};
+    uint8_t* pixels = stbi_load_from_callbacks(&callbacks, &in, &w, &h, &channels, 4);
+    if (!pixels) return Refusal();
+    if (in.bRanOut && DecoderFillsTheEnd(bytes)) {
+        stbi_image_free(pixels);
+        return "cannot be read: the file ends before the picture does";
+    }
     picture.width = w;
     picture.height = h;
     picture.rgba.assign(pixels, pixels + size_t(w) * size_t(h) * 4);

@@ -10,11 +10,16 @@ namespace {
 
 constexpr int OVERSAMPLING = 3;
 
+// The parser's message on one line: libxml2's end in a line break, some span several lines.
 std::string Failure(GError* error) {
     std::string reason = "cannot be read";
     if (error) {
-        reason += std::string(": ") + error->message;
+        std::string message = error->message;
         g_error_free(error);
+        for (char& c : message)
+            if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+        message.erase(message.find_last_not_of(' ') + 1);
+        reason += ": " + (message.empty() ? std::string("it is not a drawing") : message);
     }
     return reason;
 }
@@ -77,7 +82,11 @@ std::string ReadSvgPicture(const std::string& path, Picture& picture) {
 
 // GLib and fontconfig, which librsvg uses, keep some allocations until the process ends on
 // purpose; the leak checker of the sanitizer build is told they are not this program's leaks.
+// libxml2 (2.9.14 here) loses a block from xmlParseEntityValue, 100 bytes or more, for every entity
+// a drawing declares: for a drawing that loads and whose handle is released as much as for one
+// refused (an entity loop). The block never reaches this program, which only holds the handle and
+// the error; the leak is libxml2's or librsvg's use of it.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\nleak:libglib-2.0.so\nleak:libgobject-2.0.so\nleak:librsvg-2."
-           "so\n";
+           "so\nleak:xmlParseEntityValue\n";
 }
