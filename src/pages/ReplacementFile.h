@@ -14,8 +14,7 @@ class REPLACEMENT_FILE : public PAGE_SINK {
   public:
     explicit REPLACEMENT_FILE(const char* path) {
         const int nTarget = std::snprintf(szTarget, sizeof szTarget, "%s", path);
-        const int nTemp = std::snprintf(szTemp, sizeof szTemp, "%s.tmp", path);
-        bFailed = nTarget < 0 || nTemp < 0 || nTemp >= static_cast<int>(sizeof szTemp);
+        bFailed = nTarget < 0 || nTarget >= static_cast<int>(sizeof szTarget);
     }
     ~REPLACEMENT_FILE() override { // a file never committed is removed again
         if (!bCommitted) Discard();
@@ -28,7 +27,16 @@ class REPLACEMENT_FILE : public PAGE_SINK {
     int Begin() {
         if (TargetIsReadOnly()) bFailed = true;
         if (bFailed) return 0;
-        bCreated = bOpen = CreateTemp();
+        // The temporary file gets a name no file has yet: a file that happens to have the name
+        // is someone's, and a temporary file another writer of the same target has open is its.
+        for (unsigned attempt = 0; attempt < TEMP_ATTEMPTS && !bCreated; ++attempt) {
+            const int nTemp = std::snprintf(szTemp, sizeof szTemp, "%s.%x-%x.tmp", szTarget,
+                                            ProcessNumber(), attempt);
+            if (nTemp < 0 || nTemp >= static_cast<int>(sizeof szTemp)) break;
+            const int created = CreateTemp();
+            if (created == 0) break;
+            bCreated = bOpen = created > 0;
+        }
         bFailed = !bCreated;
         return bCreated;
     }
@@ -69,9 +77,12 @@ class REPLACEMENT_FILE : public PAGE_SINK {
     static constexpr int MOVE_ATTEMPTS = 5;
     static constexpr unsigned MOVE_RETRY_MS = 20;
 
+    static constexpr unsigned TEMP_ATTEMPTS = 100;
+
     // The system's side of each step.
     bool TargetIsReadOnly() const;
-    bool CreateTemp();
+    static unsigned ProcessNumber();
+    int CreateTemp(); // a new file named szTemp: 1 made, -1 a file of that name exists, 0 failed
     bool FlushAndCloseTemp();
     bool MoveTempOverTarget();
     void CloseTemp();

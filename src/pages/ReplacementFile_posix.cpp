@@ -13,9 +13,13 @@ bool REPLACEMENT_FILE::TargetIsReadOnly() const {
     return stat(szTarget, &st) == 0 && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
-bool REPLACEMENT_FILE::CreateTemp() {
-    hFile = open(szTemp, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    return hFile >= 0;
+unsigned REPLACEMENT_FILE::ProcessNumber() {
+    return unsigned(getpid());
+}
+
+int REPLACEMENT_FILE::CreateTemp() {
+    hFile = open(szTemp, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    return hFile >= 0 ? 1 : errno == EEXIST ? -1 : 0;
 }
 
 int REPLACEMENT_FILE::WriteChunk(const void* data, uint32_t bytes, uint32_t* pWritten) {

@@ -19,11 +19,17 @@ bool REPLACEMENT_FILE::TargetIsReadOnly() const {
     return dwTarget != INVALID_FILE_ATTRIBUTES && (dwTarget & FILE_ATTRIBUTE_READONLY);
 }
 
-bool REPLACEMENT_FILE::CreateTemp() {
-    const HANDLE h = CreateFileA(szTemp, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+unsigned REPLACEMENT_FILE::ProcessNumber() {
+    return GetCurrentProcessId();
+}
+
+int REPLACEMENT_FILE::CreateTemp() {
+    const HANDLE h =
+        CreateFileA(szTemp, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     hFile = reinterpret_cast<intptr_t>(h);
-    return h != INVALID_HANDLE_VALUE;
+    if (h != INVALID_HANDLE_VALUE) return 1;
+    const DWORD dwError = GetLastError();
+    return dwError == ERROR_FILE_EXISTS || dwError == ERROR_ALREADY_EXISTS ? -1 : 0;
 }
 
 int REPLACEMENT_FILE::WriteChunk(const void* data, uint32_t bytes, uint32_t* pWritten) {

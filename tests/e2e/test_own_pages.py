@@ -38,8 +38,10 @@ def region_of(rows, x, y):
 
 def test_a_page_made_by_the_tool_fills_one_region_and_shows_as_the_screen_shows_it():
     with Game() as game:
-        draw(game.folder / "drawing.png")
-        status, said = game.pagetool("make", "drawing.png", PAGE)
+        # Names beyond any ANSI code page, as a parent's own folder may have.
+        (game.folder / "恐竜").mkdir()
+        draw(game.folder / "恐竜" / "恐竜 絵.png")
+        status, said = game.pagetool("make", "恐竜/恐竜 絵.png", PAGE)
         assert status == 0, said
         assert re.search(r"[1-9]\d* gaps? closed", said), said
         status, said = game.pagetool("check", PAGE, "--at", "%d,%d" % INSIDE)
@@ -66,9 +68,10 @@ def test_a_page_made_by_the_tool_fills_one_region_and_shows_as_the_screen_shows_
         # Kept as the program saves it on the way out, and shown by the tool.
         game.key("alt+F4")
         assert game.through_ending_screen() == 0
-        status, said = game.pagetool("show", PAGE, "shown.png")
+        status, said = game.pagetool("show", PAGE, "恐竜/見本.png")
         assert status == 0, said
-        ppm = subprocess.run(["convert", str(game.folder / "shown.png"), "ppm:-"],
+        assert sorted(p.name for p in (game.folder / "恐竜").iterdir()) == ["恐竜 絵.png", "見本.png"]
+        ppm = subprocess.run(["convert", str(game.folder / "恐竜" / "見本.png"), "ppm:-"],
                              capture_output=True, check=True).stdout
         shown = _parse_ppm(ppm)
         assert (shown.width, shown.height) == (PAGE_W, PAGE_H)

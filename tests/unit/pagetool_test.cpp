@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <sstream>
 
 #include <stb_image.h>
@@ -448,6 +449,50 @@ TEST_F(PagetoolTest, PicturesThatGiveNoPageAreRefusedInOneLineAndNothingIsWritte
     EXPECT_EQ(Pagetool({"make", File("black.png")}).status, 2);
     EXPECT_EQ(Pagetool({"make", File("white.png"), out, "--gap", "x"}).status, 2);
     EXPECT_EQ(Pagetool({"paint"}).status, 2);
+}
+
+// An output that is the input, however it is named, or a picture over a page: one line, and no
+// file changes. The temporary files the tool writes are its own: files of any other name stay.
+TEST_F(PagetoolTest, OutputsThatWouldReplaceTheInputOrAPageAreRefusedAndNothingIsWritten) {
+    Drawing d(PAGE_WIDTH, PAGE_HEIGHT);
+    d.Box(100, 100, 300, 300, 3);
+    Make(d);
+    const std::string picture = File("drawing.png"), page = File("made.PG2");
+    const std::string other = Write("other.PG2", ReadAll(page));
+    fs::create_hard_link(picture, File("linked.png"));
+    fs::create_directories(folder / "sub");
+    Write("made.PG2.tmp", {'m', 'i', 'n', 'e'});
+    Write("shown.png.tmp", {'m', 'i', 'n', 'e'});
+    auto everything = [&] {
+        std::map<std::string, std::vector<uint8_t>> files;
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.is_regular_file()) files[entry.path().filename().string()] = ReadAll(entry);
+        return files;
+    };
+    const auto before = everything();
+    const std::vector<std::string> cases[] = {
+        {"make", picture, picture},
+        {"make", picture, File("linked.png")},
+        {"make", picture, (folder / "sub" / ".." / "drawing.png").string()},
+        {"show", page, page},
+        {"show", page, (folder / "sub" / ".." / "made.PG2").string()},
+        {"show", page, other},
+        {"show", other, page, "--scale", "2"},
+    };
+    for (const auto& args : cases) {
+        const Outcome run = Pagetool(args);
+        EXPECT_EQ(run.status, 1) << args[2];
+        EXPECT_EQ(run.err.rfind("pagetool: " + args[2] + " is ", 0), 0u) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(everything(), before) << args[0] << " " << args[2];
+    }
+
+    ASSERT_EQ(Pagetool({"make", picture, page}).status, 0);
+    ASSERT_EQ(Pagetool({"show", page, File("shown.png")}).status, 0);
+    auto after = everything();
+    EXPECT_EQ(after.erase("shown.png"), 1u);
+    EXPECT_EQ(after, before) << "the same page again, and no file of the tool's left";
 }
 
 TEST_F(PagetoolTest, CheckGivesTheLoadersVerdictInTheProgramsWords) {

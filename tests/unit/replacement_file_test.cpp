@@ -8,6 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#ifdef _WIN32
+#include <process.h>
+#define getpid _getpid
+#else
+#include <unistd.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -57,6 +63,29 @@ TEST_F(ReplacementFileTest, TargetChangesOnlyOnAWholeCommit) {
             }
         }
         EXPECT_EQ(ReadAll(target), c.after) << c.what;
+    }
+}
+
+// Files beside the target named like a temporary file (the name saves used to take, the name this
+// process would take first) are someone's: no writer touches them.
+TEST_F(ReplacementFileTest, FilesNamedLikeTheTemporaryFileStayAsTheyAre) {
+    char first[32];
+    std::snprintf(first, sizeof first, "PAGE.PG2.%x-0.tmp", unsigned(getpid()));
+    const fs::path theirs[] = {folder / "PAGE.PG2.tmp", folder / first};
+    for (const fs::path& path : theirs)
+        WriteAll(path, "theirs");
+    for (bool bCommit : {false, true}) {
+        REPLACEMENT_FILE file(target.string().c_str());
+        ASSERT_TRUE(file.Begin());
+        ASSERT_TRUE(file.Write("new", 3));
+        if (bCommit) {
+            EXPECT_EQ(file.Commit(), 1);
+        }
+    }
+    EXPECT_EQ(ReadAll(target), "new");
+    for (const fs::path& path : theirs) {
+        EXPECT_EQ(ReadAll(path), "theirs") << path;
+        fs::remove(path);
     }
 }
 

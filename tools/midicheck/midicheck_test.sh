@@ -55,6 +55,10 @@ printf "${header}\x00\x60MTrk\x00\x00\x00\x0c\x00\xb0\x07\x40\x60\xb0\x0a\x40\x0
 run 1 "$silent/division0.mid"
 expect "division 0" "0 144 60 64" \
   "midicheck: time stands still after period 1: nothing more is ever heard and the song never ends"
+# A name beyond any ANSI code page.
+cp "$song" "$silent/恐竜の歌.mid"
+run 0 "$silent/恐竜の歌.mid"
+[ -n "$out" ] || fail "the song of a Japanese name sends nothing"
 run 1 "$silent/controllers.mid"
 expect "no note" $'0 176 7 64\n500 176 10 64' \
   "midicheck: the song plays no note: nothing would ever be heard"

@@ -1,6 +1,7 @@
 #include "PageFiles.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "pages/PageMessages.h"
@@ -40,4 +41,15 @@ std::string LoadPageFile(const std::string& path, LoadedPage& page) {
     FILE_PAGE_SOURCE source(file);
     if (!LoadPageFrom(page.store, source)) return PAGE_TEXT_NOT_A_PAGE;
     return "";
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    std::error_code error;
+    return std::filesystem::equivalent(a, b, error) && !error;
+}
+
+bool IsPageFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    char type[2] = {};
+    return file.read(type, 2) && type[0] == 'P' && type[1] == '2';
 }

@@ -25,3 +25,9 @@ struct LoadedPage {
 // Loads the page as the program does. Returns "" when the program accepts the file, else what the
 // program says about it ("The file ... is missing.", "This is not a Pigmentia page.").
 std::string LoadPageFile(const std::string& path, LoadedPage& page);
+
+// Whether both names lead to one file that exists, however they spell it (links, "./", "..").
+bool SameFile(const std::string& a, const std::string& b);
+
+// Whether the file exists and is a page file, damaged or not: it starts with the type "P2".
+bool IsPageFile(const std::string& path);

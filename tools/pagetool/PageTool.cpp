@@ -108,6 +108,10 @@ int Make(const CommandLine& line, std::ostream& out, std::ostream& err) {
         !Word(line, "--detail", {"merge", "keep"}, detail))
         return err << USAGE, 2;
     const std::string& input = line.files[0];
+    if (SameFile(input, line.files[1]))
+        return err << "pagetool: " << line.files[1] << " is the picture " << input
+                   << " itself: give the page another name\n",
+               1;
     Picture picture;
     if (std::string problem = ReadPicture(input, picture); !problem.empty())
         return err << "pagetool: " << input << " " << problem << "\n", 1;
@@ -169,6 +173,13 @@ int Show(const CommandLine& line, std::ostream&, std::ostream& err) {
         !Number(line, "--scale", 1, 8, 1, scale))
         return err << USAGE, 2;
     LoadedPage page;
+    // One slip of the keyboard must not turn the child's page into a picture of it; the page
+    // itself is a page file too, if it is a page at all.
+    if (IsPageFile(line.files[1]))
+        return err << "pagetool: " << line.files[1]
+                   << " is a page: show writes its picture under another name, never over a "
+                      "page\n",
+               1;
     if (!LoadNamedPage(line.files[0], page, err)) return 1;
     if (!WriteFile(line.files[1], PagePng(page, scale)))
         return err << "pagetool: cannot write " << line.files[1] << "\n", 1;
