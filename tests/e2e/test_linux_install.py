@@ -4,7 +4,9 @@ data and the manual pages under a prefix (and DESTDIR); the launcher plays
 in the player's own folder with a 32-bit Wine prefix of its own, keeps Wine's messages in a log
 there, and starts a synthesiser for the music when nothing else would play it."""
 import os
+import random
 import shutil
+import signal
 import stat
 import subprocess
 import tempfile
@@ -150,6 +152,27 @@ stop""",
 }
 
 
+def launcher_install(tmp, content):
+    """The launcher and the wine-prefix script installed under tmp/usr as `make install` puts
+    them, beside program files of the given content; the prefix and the program's folder."""
+    prefix = tmp / "usr"
+    program = prefix / "lib/pigmentia"
+    program.mkdir(parents=True)
+    (prefix / "bin").mkdir()
+    shutil.copy(ROOT / "packaging/pigmentia", prefix / "bin/pigmentia")
+    shutil.copy(ROOT / "tools/wine-prefix", program / "wine-prefix")
+    for name in PAGE_FILES + ["tinto2.mid", "Pigmentia.exe"]:
+        (program / name).write_bytes(content(name))
+    return prefix, program
+
+
+def stand_in_commands(bin_dir, scripts):
+    bin_dir.mkdir(parents=True)
+    for name, text in scripts.items():
+        (bin_dir / name).write_text("#!/bin/bash\n" + text + "\n")
+        (bin_dir / name).chmod(0o755)
+
+
 def test_launcher_needs_wine_and_starts_fluidsynth_only_when_nothing_else_would_play():
     # (case, commands present, sequencer, fluidsynth, sound font present, expected log)
     started = [f"fluidsynth -m alsa_seq {SOUNDFONT}", "wine {} synth=on", "fluidsynth stopped"]
@@ -169,26 +192,15 @@ def test_launcher_needs_wine_and_starts_fluidsynth_only_when_nothing_else_would_
     with tempfile.TemporaryDirectory() as tmp:
         tmp = Path(tmp)
         base = stand_ins(tmp)
-        prefix = tmp / "usr"
-        program = prefix / "lib/pigmentia"
-        program.mkdir(parents=True)
-        (prefix / "bin").mkdir()
-        shutil.copy(ROOT / "packaging/pigmentia", prefix / "bin/pigmentia")
-        shutil.copy(ROOT / "tools/wine-prefix", program / "wine-prefix")
-        for name in PAGE_FILES + ["tinto2.mid", "Pigmentia.exe"]:
-            (program / name).write_bytes(b"pristine " + name.encode())
+        prefix, program = launcher_install(tmp, lambda name: b"pristine " + name.encode())
 
         for case, present, sequencer, fluidsynth, font, expected in cases:
             case_dir = tmp / case.replace(" ", "-")
             bin_dir, state, data = case_dir / "bin", case_dir / "state", case_dir / "data"
-            for d in (bin_dir, state):
-                d.mkdir(parents=True)
+            state.mkdir(parents=True)
             (state / "sequencer").write_text(sequencer)
             (state / "fluidsynth").write_text(fluidsynth)
-            for name in present:
-                script = bin_dir / name
-                script.write_text("#!/bin/bash\n" + STAND_IN_SCRIPTS[name] + "\n")
-                script.chmod(0o755)
+            stand_in_commands(bin_dir, {name: STAND_IN_SCRIPTS[name] for name in present})
             log = case_dir / "log"
             log.touch()
             env = dict(PATH=f"{bin_dir}:{base}", HOME=str(case_dir), DISPLAY=":99",
@@ -231,13 +243,80 @@ def test_launcher_needs_wine_and_starts_fluidsynth_only_when_nothing_else_would_
                 f"{player}/wine.log"]), done.stderr
         assert not windows.exists()
 
-        # Without Wine: one line naming the Debian packages, and nothing made.
-        env = dict(PATH=str(base), HOME=str(tmp), XDG_DATA_HOME=str(tmp / "no-wine"))
-        done = subprocess.run([prefix / "bin/pigmentia"], env=env, capture_output=True,
-                              text=True, timeout=30)
-        assert done.returncode == 1
-        assert len(done.stderr.splitlines()) == 1 and "wine32:i386" in done.stderr
-        assert not (tmp / "no-wine").exists()
+        # Without Wine, or without a home: one line that says what is missing, and nothing made.
+        for path, home, says in [(str(base), {"HOME": str(tmp)}, "wine32:i386"),
+                                 (f"{case_dir / 'bin'}:{base}", {}, "neither HOME nor")]:
+            env = dict(PATH=path, **home, XDG_DATA_HOME=str(tmp / "no-wine"))
+            if not home:
+                del env["XDG_DATA_HOME"]
+            done = subprocess.run([prefix / "bin/pigmentia"], env=env, capture_output=True,
+                                  text=True, timeout=30)
+            assert done.returncode == 1, done
+            assert len(done.stderr.splitlines()) == 1 and says in done.stderr, done.stderr
+            assert not (tmp / "no-wine").exists()
+
+
+# A slow disk: the copy goes out in pieces of 4 KB, a few milliseconds apart.
+SLOW_CP = """src=$1 dst=$2
+[ -d "$dst" ] && dst=$dst/${src##*/}
+: >"$dst"
+size=$(stat -c %s "$src")
+for ((piece = 0; piece * 4096 < size; piece++)); do
+  dd if="$src" of="$dst" bs=4096 skip=$piece seek=$piece count=1 conv=notrunc status=none
+  sleep 0.003
+done"""
+
+
+def test_a_first_start_killed_at_any_moment_or_made_twice_at_once_leaves_every_file_whole():
+    pristine = {name: (ASSETS / "pages" / name).read_bytes() for name in PAGE_FILES}
+    pristine["tinto2.mid"] = (ASSETS / "tinto2.mid").read_bytes()
+    rng = random.Random(19)
+    with tempfile.TemporaryDirectory() as tmp:
+        tmp = Path(tmp)
+        base = stand_ins(tmp)
+        prefix, _ = launcher_install(tmp, lambda name: pristine.get(name, b"program"))
+        bin_dir, state = tmp / "bin-case", tmp / "state"
+        state.mkdir()
+        (state / "sequencer").write_text("synth")
+        # A wineboot that takes a while, as the real one does, and says each time it ran.
+        slow_wineboot = 'echo wineboot >>"$LOG"; sleep 0.3; ' + STAND_IN_SCRIPTS["wineboot"]
+        stand_in_commands(bin_dir, {**STAND_IN_SCRIPTS, "wineboot": slow_wineboot,
+                                    "cp": SLOW_CP})
+        log = tmp / "log"
+
+        def start(data):
+            env = dict(PATH=f"{bin_dir}:{base}", HOME=str(tmp), DISPLAY=":99",
+                       XDG_DATA_HOME=str(data), STATE=str(state), LOG=str(log))
+            return subprocess.Popen([prefix / "bin/pigmentia"], env=env, start_new_session=True,
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+
+        # Killed at a random moment of the first start (its copying takes about half a second
+        # on this disk), then started again: every page and the song as they came.
+        killed_in_copy = 0
+        for kill in range(50):
+            data = tmp / f"killed-{kill}"
+            first = start(data)
+            time.sleep(rng.uniform(0, 0.8))
+            os.killpg(first.pid, signal.SIGKILL)
+            first.wait(timeout=10)
+            player = data / "pigmentia"
+            killed_in_copy += any(player.glob("*.part"))
+            again = start(data)
+            assert again.wait(timeout=60) == 0, (kill, again.stderr.read())
+            for name, data_bytes in pristine.items():
+                assert (player / name).read_bytes() == data_bytes, (kill, name)
+            assert not list(player.glob("*.part")), kill
+        assert killed_in_copy >= 10, killed_in_copy
+
+        # Two first starts at once: both play, the prefix is made once.
+        log.write_text("")
+        both = [start(tmp / "twice") for _ in range(2)]
+        assert [p.wait(timeout=60) for p in both] == [0, 0], [p.stderr.read() for p in both]
+        player = tmp / "twice/pigmentia"
+        assert log.read_text().count("wineboot") == 1, log.read_text()
+        assert (player / "wineprefix/user.reg").read_text().count('"renderer"="no3d"') == 1
+        for name, data_bytes in pristine.items():
+            assert (player / name).read_bytes() == data_bytes, name
 
 
 def test_fluidsynth_the_launcher_starts_is_on_the_sequencer_while_the_program_runs():
