@@ -13,6 +13,9 @@ ManifestDPIAware true
 !define APP "Pigmentia"
 !define PUBLISHER "The Pigmentia developers"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${APP}"
+; The mutex the program's instance guard holds while it runs (BuildInstanceName in
+; src/shell/InstanceGuard_win.cpp); the release tests check the two agree.
+!define INSTANCE_MUTEX "ZAZOZUDA2S-5b0e7c2a-93d4-4f61-a8e2-1c7d40f9b356"
 
 Name "${APP}"
 OutFile "${OUTFILE}"
@@ -20,6 +23,9 @@ InstallDir "$LOCALAPPDATA\Programs\${APP}"
 ; An upgrade goes where the earlier version was installed.
 InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
 BrandingText "${APP} ${VERSION}"
+; A file that cannot be written stops the install (Retry or Cancel; in silent mode it ends with a
+; non-zero exit status) instead of being skipped: nothing is registered for files that are not there.
+AllowSkipFiles off
 ShowInstDetails nevershow
 ShowUninstDetails nevershow
 
@@ -62,6 +68,34 @@ VIAddVersionKey "ProductVersion" "${VERSION}"
   Delete "$INSTDIR\${NAME}"
 !macroend
 
+; Installing over or removing a Pigmentia that runs would leave its exe behind, half upgraded or
+; orphaned: the parent is asked to close it first. Silent, the answer is Cancel: nothing changes
+; and the exit status is 2.
+!macro REFUSE_WHILE_RUNNING UN
+Function ${UN}RefuseWhileRunning
+  retry:
+    System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "${INSTANCE_MUTEX}") p .r0'
+    IntPtrCmp $0 0 not_running
+    System::Call 'kernel32::CloseHandle(p r0)'
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
+      "Pigmentia is running.$\n$\nPlease end it with its Quit button, then choose Retry." \
+      /SD IDCANCEL IDRETRY retry
+    SetErrorLevel 2
+    Quit
+  not_running:
+FunctionEnd
+!macroend
+!insertmacro REFUSE_WHILE_RUNNING ""
+!insertmacro REFUSE_WHILE_RUNNING "un."
+
+Function .onInit
+  Call RefuseWhileRunning
+FunctionEnd
+
+Function un.onInit
+  Call un.RefuseWhileRunning
+FunctionEnd
+
 Section "${APP}" SecProgram
   SectionIn RO
   SetOutPath "$INSTDIR"
@@ -71,7 +105,10 @@ Section "${APP}" SecProgram
   SetOverwrite off
   !insertmacro PAGE_FILES "!insertmacro INSTALL_PAGE"
   SetOverwrite on
+  ClearErrors
   WriteUninstaller "$INSTDIR\Uninstall.exe"
+  IfErrors 0 +2
+    Abort "The uninstaller cannot be written into $INSTDIR."
 
   ; Shortcuts start in the install folder, where the program finds its pages and song.
   CreateShortCut "$SMPROGRAMS\${APP}.lnk" "$INSTDIR\Pigmentia.exe" "" "$INSTDIR\Pigmentia.exe" 0

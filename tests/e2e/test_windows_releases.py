@@ -10,7 +10,7 @@ import time
 import zipfile
 from pathlib import Path
 
-from harness import ASSETS, EXE, PAGE_FILES, Game
+from harness import ASSETS, EXE, PAGE_FILES, Game, read_only
 from releases import (PROGRAM_FILES, RELEASE_TOOLS, ROOT, carries_icon_and_version,
                       colour_a_region, make_dist, private_user_folders, read_shortcut,
                       registry_values, shows_colour, shows_intro, unix_path, user_folder, version)
@@ -170,6 +170,41 @@ def test_setup_into_a_chosen_folder_upgrades_there_and_the_uninstaller_asks_abou
             run_setup(game, setup, "/D=C:\\Kids\\Pigmentia")
             uninstall_answering(game, folder, IDYES)
             assert not folder.exists()
+
+
+def test_setup_and_uninstaller_change_nothing_where_they_cannot_finish():
+    with tempfile.TemporaryDirectory() as tmp:
+        setup, _, _ = make_dist(Path(tmp))
+        with installer_game() as game:
+            # A folder the installer cannot write: a non-zero exit status and nothing registered.
+            locked = game.prefix / "drive_c/Locked"
+            locked.mkdir()
+            with read_only(locked):
+                rc, _ = game.wine(setup, "/S", "/D=C:\\Locked")
+            assert rc != 0
+            assert list(locked.iterdir()) == []
+            assert registry_values(game) is None
+            for link in (START_MENU, DESKTOP):
+                assert not (user_folder(game.prefix) / link).exists(), link
+
+            # While Pigmentia runs, neither an upgrade nor the uninstaller (run in place, so that
+            # its exit status is its own) changes anything.
+            run_setup(game, setup)
+            folder = user_folder(game.prefix) / "AppData/Local/Programs/Pigmentia"
+            windows_folder = check_installed(game, folder)
+            game.folder = folder
+            game.start_colouring()
+            before = {p.name: (p.stat().st_mtime_ns, p.read_bytes()) for p in folder.iterdir()}
+            for command in ([setup, "/S"],
+                            [folder / "Uninstall.exe", "/S", f"_?={windows_folder}"]):
+                rc, _ = game.wine(*command)
+                assert rc != 0, command
+                assert {p.name: (p.stat().st_mtime_ns, p.read_bytes())
+                        for p in folder.iterdir()} == before, command
+                assert check_installed(game, folder) == windows_folder
+            assert game.main_window()
+            game.key("alt+F4")
+            assert game.through_ending_screen() == 0
 
 
 def test_zip_holds_the_program_folder_and_starts_from_it_unpacked():
