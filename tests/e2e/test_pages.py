@@ -35,6 +35,8 @@ def test_coloured_page_is_shown_and_kept_through_page_turns_close_and_restart():
     with Game() as game:
         second = game.folder / PAGE_FILES[1]
         coloured = colour_page(second.read_bytes(), 20, 120)
+        # Its colour table zeroed, as a damage may leave it: the pixels say what the page shows.
+        coloured = coloured[:54] + bytes(1024) + coloured[1078:]
         second.write_bytes(coloured)
         third = game.folder / PAGE_FILES[2]
         third_pristine = page_indices(third.read_bytes())
@@ -48,9 +50,11 @@ def test_coloured_page_is_shown_and_kept_through_page_turns_close_and_restart():
         assert (game.folder / PAGE_FILES[0]).stat().st_size == 304678
         game.key("Down", "Down")
         shows_page(game, third_pristine)
-        # Saved as it was, but for its colour table, which is the book's palette on every save.
-        saved = second.read_bytes()
+        # Saved as it was, but for its colour table: the book's palette, as on every save.
+        saved, first = second.read_bytes(), (game.folder / PAGE_FILES[0]).read_bytes()
         assert saved[:54] == coloured[:54] and saved[1078:] == coloured[1078:]
+        rgb = [i for i in range(54, 1078) if (i - 54) % 4 != 3]
+        assert [saved[i] for i in rgb] == [first[i] for i in rgb]
 
         # Closed without Quit, on a page still pristine in its file: it is saved all the same.
         game.key("alt+F4")

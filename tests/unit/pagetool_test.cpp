@@ -503,6 +503,13 @@ TEST_F(PagetoolTest, CheckGivesTheLoadersVerdictInTheProgramsWords) {
         EXPECT_EQ(run.status, 1) << c.what;
         EXPECT_EQ(run.out, PAGE_TEXT_NOT_A_PAGE "\n") << c.what;
     }
+    // A coloured page whose colour table a damage zeroed is the page its pixels make.
+    std::vector<uint8_t> zeroedTable = ColouredPage();
+    std::fill(zeroedTable.begin() + 54, zeroedTable.begin() + 54 + 1024, 0);
+    const Outcome zeroed = Pagetool({"check", Write("zeroed.PG2", zeroedTable)});
+    EXPECT_EQ(zeroed.status, 0) << zeroed.out;
+    EXPECT_EQ(zeroed.out.rfind("accepted\n", 0), 0u) << zeroed.out;
+
     const Outcome missing = Pagetool({"check", File("GONE.PG2")});
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.out, "The file " + File("GONE.PG2") + " is missing.\n");
