@@ -176,17 +176,7 @@ def test_setup_and_uninstaller_change_nothing_where_they_cannot_finish():
     with tempfile.TemporaryDirectory() as tmp:
         setup, _, _ = make_dist(Path(tmp))
         with installer_game() as game:
-            # A folder the installer cannot write: a non-zero exit status and nothing registered.
-            locked = game.prefix / "drive_c/Locked"
-            locked.mkdir()
-            with read_only(locked):
-                rc, _ = game.wine(setup, "/S", "/D=C:\\Locked")
-            assert rc != 0
-            assert list(locked.iterdir()) == []
-            assert registry_values(game) is None
-            for link in (START_MENU, DESKTOP):
-                assert not (user_folder(game.prefix) / link).exists(), link
-
+            private_user_folders(game.prefix)
             # While Pigmentia runs, neither an upgrade nor the uninstaller (run in place, so that
             # its exit status is its own) changes anything.
             run_setup(game, setup)
@@ -205,6 +195,19 @@ def test_setup_and_uninstaller_change_nothing_where_they_cannot_finish():
             assert game.main_window()
             game.key("alt+F4")
             assert game.through_ending_screen() == 0
+
+        with installer_game() as game:
+            private_user_folders(game.prefix)
+            # A folder the installer cannot write: a non-zero exit status and nothing registered.
+            locked = game.prefix / "drive_c/Locked"
+            locked.mkdir()
+            with read_only(locked):
+                rc, _ = game.wine(setup, "/S", "/D=C:\\Locked")
+            assert rc != 0
+            assert list(locked.iterdir()) == []
+            assert registry_values(game) is None
+            for link in (START_MENU, DESKTOP):
+                assert not (user_folder(game.prefix) / link).exists(), link
 
 
 def test_zip_holds_the_program_folder_and_starts_from_it_unpacked():
