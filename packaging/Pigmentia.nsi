@@ -1,9 +1,10 @@
 ; Pigmentia's Windows installer, built by tools/make-dist:
 ;   makensis -DVERSION=4.22 -DVERSION_QUAD=4.22.0.0 -DCOPYRIGHT=... -DFILES=<folder> -DICON=<ico>
-;            -DOUTFILE=<setup.exe> Pigmentia.nsi
-; FILES holds Pigmentia.exe, the six pages and the song. The program keeps the child's colouring
-; in the page files of its own folder, so it is installed per user, where that folder is writable,
-; and needs no administrator rights.
+;            -DPICTURE=<bmp> -DLICENSE=<txt> -DOUTFILE=<setup.exe> Pigmentia.nsi
+; FILES holds Pigmentia.exe, the six pages and the song; PICTURE is the asset generator's
+; 164x314 picture for the welcome and finish pages, LICENSE the MIT licence with CRLF line ends.
+; The program keeps the child's colouring in the page files of its own folder, so it is installed
+; per user, where that folder is writable, and needs no administrator rights.
 
 Unicode true
 SetCompressor /SOLID lzma
@@ -44,10 +45,22 @@ VIAddVersionKey "ProductVersion" "${VERSION}"
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_COMPONENTSPAGE_NODESC
-; Plain pages only: no wizard picture, so every picture the installer shows is the program's icon.
+; The welcome and finish pages show the book's own picture, not NSIS's.
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${PICTURE}"
+!define MUI_WELCOMEFINISHPAGE_BITMAP_NOSTRETCH
+!define MUI_WELCOMEPAGE_TEXT "Setup will install $(^NameDA), a colouring book for young children, \
+for you alone: it needs no administrator rights.$\r$\n$\r$\nInstalling a newer version keeps \
+the pages a child has coloured.$\r$\n$\r$\n$_CLICK"
+!insertmacro MUI_PAGE_WELCOME
+!insertmacro MUI_PAGE_LICENSE "${LICENSE}"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_INSTFILES
+; Started from its folder, where it finds its pages and song.
+!define MUI_FINISHPAGE_RUN
+!define MUI_FINISHPAGE_RUN_TEXT "Start Pigmentia"
+!define MUI_FINISHPAGE_RUN_FUNCTION StartPigmentia
+!insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
@@ -130,6 +143,11 @@ Section "Desktop shortcut" SecDesktop
   SetOutPath "$INSTDIR"
   CreateShortCut "$DESKTOP\${APP}.lnk" "$INSTDIR\Pigmentia.exe" "" "$INSTDIR\Pigmentia.exe" 0
 SectionEnd
+
+Function StartPigmentia
+  SetOutPath "$INSTDIR"
+  Exec '"$INSTDIR\Pigmentia.exe"'
+FunctionEnd
 
 Section "Uninstall"
   Delete "$INSTDIR\Pigmentia.exe"

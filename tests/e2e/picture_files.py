@@ -20,8 +20,8 @@ class Picture:
         return self.rows[y][x]
 
 
-def read_bmp(name):
-    data = (ASSETS / "bmp" / f"{name}.bmp").read_bytes()
+def read_bmp(name, folder="bmp"):
+    data = (ASSETS / folder / f"{name}.bmp").read_bytes()
     off, = struct.unpack_from("<I", data, 10)
     size, width, height, _, bits = struct.unpack_from("<IiiHH", data, 14)
     colours, = struct.unpack_from("<I", data, 46)

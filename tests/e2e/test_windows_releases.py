@@ -1,6 +1,6 @@
 """The Windows releases made by tools/make-dist: the installer, installed, upgraded and uninstalled
-in a Wine prefix of its own; the zip, unpacked and started; and two builds of one commit, which
-give the same bytes."""
+in a Wine prefix of its own, and its pages as a parent clicks through them; the zip, unpacked and
+started; and two builds of one commit, which give the same bytes."""
 import hashlib
 import os
 import re
@@ -11,6 +11,7 @@ import zipfile
 from pathlib import Path
 
 from harness import ASSETS, EXE, PAGE_FILES, Game, read_only
+from picture_files import read_bmp
 from releases import (PROGRAM_FILES, RELEASE_TOOLS, ROOT, carries_icon_and_version,
                       colour_a_region, make_dist, private_user_folders, read_shortcut,
                       registry_values, shows_colour, shows_intro, unix_path, user_folder, version)
@@ -208,6 +209,53 @@ def test_setup_and_uninstaller_change_nothing_where_they_cannot_finish():
             assert registry_values(game) is None
             for link in (START_MENU, DESKTOP):
                 assert not (user_folder(game.prefix) / link).exists(), link
+
+
+def find_picture(shot, picture, area):
+    """The screen point where `picture` shows whole inside area (x0, y0, x1, y1), or None."""
+    samples = [(x, y) for y in range(5, picture.height, 37) for x in range(3, picture.width, 29)]
+    x0, y0, x1, y1 = area
+    for top in range(y0, y1):
+        for left in range(x0, x1):
+            if all(shot.pixel(left + x, top + y) == picture.pixel(x, y) for x, y in samples):
+                return left, top
+    return None
+
+
+def test_interactive_setup_shows_its_pages_with_the_books_picture_and_starts_pigmentia():
+    picture = read_bmp("Wizard", "installer")
+    assert (picture.width, picture.height) == (164, 314)
+    with tempfile.TemporaryDirectory() as tmp:
+        setup, _, _ = make_dist(Path(tmp))
+        with installer_game() as game:
+            private_user_folders(game.prefix)
+            folder = user_folder(game.prefix) / "AppData/Local/Programs/Pigmentia"
+            subprocess.Popen(["wine", setup], cwd=game.tmp, env=game.env,
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            # (a text the page shows, its screenshot's name, whether it shows the picture)
+            pages = [("Welcome to Pigmentia", "setup-welcome", True),
+                     ("License Agreement", "setup-licence", False),
+                     ("Choose Install Location", None, False),
+                     ("Choose Components", None, False),
+                     ("Completing Pigmentia", "setup-finish", True)]
+            for text, shot_name, pictured in pages:
+                window = window_showing(game, text)
+                time.sleep(0.5)  # the page painted
+                shot = game.screenshot(shot_name)
+                area = (window.x, window.y, window.x + 24, window.y + 48)
+                assert (find_picture(shot, picture, area) is not None) == pictured, text
+                if text.startswith("Completing"):
+                    assert "Start Pigmentia" in window.texts, window
+                # Next, I Agree, Next, Install, Finish: the page's default button.
+                game.press_dialog_button(window, 1)
+
+            # The ticked box starts the program in its folder: the intro, then the colouring
+            # screen, whose start writes the print layout there.
+            game.folder = folder
+            shows_intro(game)
+            game.key("Return")
+            game.wait_for(lambda: (folder / "printer.dta").exists(), timeout=20,
+                          what="the print layout in the install folder")
 
 
 def test_zip_holds_the_program_folder_and_starts_from_it_unpacked():

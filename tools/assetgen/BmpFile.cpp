@@ -77,6 +77,11 @@ std::vector<Rgb> ChoosePalette(const std::map<uint32_t, int>& counts) {
 } // namespace
 
 void WriteBmp24(const Canvas& canvas, const std::string& path) {
+    SaveBmp24(canvas, path);
+    ListBitmap(path, canvas.width(), canvas.height(), 24);
+}
+
+void SaveBmp24(const Canvas& canvas, const std::string& path) {
     int w = canvas.width(), h = canvas.height();
     int rowBytes = (w * 3 + 3) & ~3;
     ByteWriter out;
@@ -92,7 +97,6 @@ void WriteBmp24(const Canvas& canvas, const std::string& path) {
             out.u8(0);
     }
     out.save(path);
-    ListBitmap(path, w, h, 24);
 }
 
 void WriteBmp8(const Canvas& canvas, const std::string& path) {

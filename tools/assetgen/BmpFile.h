@@ -6,6 +6,8 @@
 
 // 24 bits per pixel.
 void WriteBmp24(const Canvas& canvas, const std::string& path);
+// The same file, for a picture the program does not embed (not listed).
+void SaveBmp24(const Canvas& canvas, const std::string& path);
 
 // 8 bits per pixel with a colour table. A picture with more than 256 colours is reduced; the most
 // common colours (a swatch's paint, a button's face) are kept exactly.

@@ -77,3 +77,19 @@ void CenteredText(cairo_t* cr, const std::string& text, double cx, double cy, do
     cairo_move_to(cr, cx - ext.width / 2 - ext.x_bearing, cy + capHeight / 2);
     cairo_show_text(cr, text.c_str());
 }
+
+void OutlinedText(cairo_t* cr, const std::string& text, double cx, double baseline, double size,
+                  Rgb fill) {
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t ext;
+    cairo_text_extents(cr, text.c_str(), &ext);
+    cairo_move_to(cr, cx - ext.width / 2 - ext.x_bearing, baseline);
+    cairo_text_path(cr, text.c_str());
+    SetColor(cr, kInk);
+    cairo_set_line_width(cr, size / 8);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke_preserve(cr);
+    SetColor(cr, fill);
+    cairo_fill(cr);
+}

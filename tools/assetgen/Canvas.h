@@ -36,6 +36,11 @@ class Canvas {
     cairo_t* cr_;
 };
 
+// The book's two colours beside its paints: the dark brown every outline is drawn in, and the
+// cream of its paper panels (the dialogs', behind their buttons).
+inline const Rgb kInk{58, 36, 22};
+inline const Rgb kCream{255, 246, 222};
+
 // Drawing helpers shared by the pictures.
 void SetColor(cairo_t* cr, Rgb c, double alpha = 1.0);
 Rgb Mix(Rgb a, Rgb b, double t);
@@ -46,3 +51,8 @@ void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 // Text in the book's face (DejaVu Sans, bold when asked), centred on (cx, cy).
 void CenteredText(cairo_t* cr, const std::string& text, double cx, double cy, double size,
                   bool bold = true);
+
+// Big words in bold letters filled with `fill` and outlined in ink, centred on cx with their
+// baseline at `baseline`.
+void OutlinedText(cairo_t* cr, const std::string& text, double cx, double baseline, double size,
+                  Rgb fill);

@@ -10,9 +10,6 @@
 
 namespace {
 
-const Rgb kInk{58, 36, 22};      // the dark brown every outline is drawn in
-const Rgb kCream{255, 246, 222}; // the dialogs' paper, behind their buttons
-
 Rgb PaintColor(int k) {
     return Rgb{ColorTable[k].red, ColorTable[k].green, ColorTable[k].blue};
 }

@@ -14,8 +14,6 @@
 
 namespace {
 
-const Rgb kInk{58, 36, 22};
-const Rgb kCream{255, 246, 222};
 const Rgb kDotGround{255, 236, 190}, kDot{250, 200, 120};
 
 // The title strips: the book's name, then an alphabetical list of dinosaurs in which the five
@@ -218,22 +216,8 @@ void WriteEnding(const std::string& artDir, const std::string& bmpDir) {
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
 
-    auto bigWord = [cr](const char* text, double cy, double size, Rgb fill) {
-        cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-        cairo_set_font_size(cr, size);
-        cairo_text_extents_t ext;
-        cairo_text_extents(cr, text, &ext);
-        cairo_move_to(cr, 400 - ext.width / 2 - ext.x_bearing, cy);
-        cairo_text_path(cr, text);
-        SetColor(cr, kInk);
-        cairo_set_line_width(cr, size / 8);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_stroke_preserve(cr);
-        SetColor(cr, fill);
-        cairo_fill(cr);
-    };
-    bigWord("Goodbye!", 80, 64, Rgb{255, 204, 0});
-    bigWord("See you soon!", 536, 26, Rgb{255, 255, 255});
+    OutlinedText(cr, "Goodbye!", 400, 80, 64, Rgb{255, 204, 0});
+    OutlinedText(cr, "See you soon!", 400, 536, 26, Rgb{255, 255, 255});
     WriteBmp24(ending, bmpDir + "/EndingScrn.bmp");
 }
 

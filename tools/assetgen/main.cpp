@@ -9,6 +9,7 @@
 #include "Faces.h"
 #include "Frame.h"
 #include "Icons.h"
+#include "Installer.h"
 #include "LayoutFile.h"
 #include "Pages.h"
 #include "Screens.h"
@@ -21,7 +22,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string out = argv[1], art = ASSETGEN_ART_DIR;
-    for (const char* sub : {"bmp", "wav", "pages", "icons"})
+    for (const char* sub : {"bmp", "wav", "pages", "icons", "installer"})
         std::filesystem::create_directories(out + "/" + sub);
 
     Canvas frame(SCREEN_WIDTH, SCREEN_HEIGHT);
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     WriteScreens(frame, art, out + "/bmp");
     WriteFaces(frame, out + "/bmp");
     WriteIconAndCursor(out);
+    WriteInstallerPicture(art, out + "/installer/Wizard.bmp");
     WritePages(art, out + "/pages");
     WriteSounds(out + "/wav");
     WriteSong(art + "/music/tinto2.score", out + "/tinto2.mid");
