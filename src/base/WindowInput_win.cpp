@@ -2,19 +2,23 @@
 #include "base/App_win.h"
 #include "base/Services_win.h"
 
+// GdiFlush hands over what GDI still holds back, and a wait of zero milliseconds, which neither
+// removes nor dispatches a message, lets a system that copies window drawing to the display only
+// when the thread next waits for messages (Wine) copy it now.
+void ShowDrawingNow() {
+    GdiFlush();
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, QS_ALLINPUT);
+}
+
 namespace {
 // Presses or releases a button. A face that a busy wait follows must be on the display before the
-// thread spins, and the spin talks to nobody: the button draws it at once, GdiFlush hands over
-// what GDI still holds back, and a wait of zero milliseconds, which neither removes nor dispatches
-// a message, lets a system that copies window drawing to the display only when the thread next
-// asks for messages (Wine) copy it now.
+// thread spins, and the spin talks to nobody: the button draws it at once and it is shown.
 void SetPressed(HWND hwndButton, BOOL bPressed, bool bWaitFollows) {
     if (!hwndButton) return;
     SendMessageA(hwndButton, BM_SETSTATE, bPressed, 0);
     if (!bWaitFollows) return;
     UpdateWindow(hwndButton);
-    GdiFlush();
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, QS_ALLINPUT);
+    ShowDrawingNow();
 }
 } // namespace
 

@@ -8,6 +8,10 @@
 // does not exist (null) is not drawn, but the command is posted all the same.
 void FlashButton(HWND hwndButton, int id, HWND hwnd, bool bExtraWait);
 
+// Puts what the thread has drawn so far on the display now, rather than when it next waits for a
+// message.
+void ShowDrawingNow();
+
 // Throws away the keyboard (0x100..0x108) and then the mouse (0x200..0x209) messages queued for
 // the main window, so that input given during a long operation does nothing afterwards.
 void DiscardQueuedInput();

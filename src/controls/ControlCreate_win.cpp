@@ -1,5 +1,6 @@
-// Creating the buttons and loading the faces they are drawn with. The windows come first; they
-// draw themselves only once the message loop dispatches their paint messages.
+// Creating the buttons and loading the faces they are drawn with. The colouring screen's buttons
+// and faces are made while the intro shows, the buttons hidden, and shown when the intro is left;
+// they draw themselves only once the message loop dispatches their paint messages.
 #include "base/App_win.h"
 #include "controls/Controls_win.h"
 #include "resources/resource.h"
@@ -8,11 +9,22 @@ HBITMAP hbmUp[6], hbmDown[6], hbmGroup[GROUP_COUNT], hbmSwatch[GROUP_COUNT * SWA
 
 namespace {
 
-void CreateButton(HWND hwndParent, BUTTON_SLOT& slot) {
+// A button not made yet, shown at once or hidden.
+void CreateButton(HWND hwndParent, BUTTON_SLOT& slot, DWORD dwVisible) {
+    if (slot.hWnd) return;
     slot.hWnd =
-        CreateWindowExA(0, "button", "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, slot.x, slot.y,
+        CreateWindowExA(0, "button", "", WS_CHILD | dwVisible | BS_OWNERDRAW, slot.x, slot.y,
                         slot.nWidth, slot.nHeight, hwndParent,
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(slot.nID)), hInst, nullptr);
+}
+
+template <class ACTION> void ForEachColouringButton(ACTION action) {
+    for (int slot = 1; slot < COMMAND_SLOTS; ++slot)
+        action(CommandButtons[slot]);
+    for (BUTTON_SLOT& slot : GroupTabs)
+        action(slot);
+    for (BUTTON_SLOT& slot : Swatches)
+        action(slot);
 }
 
 // A face stays as the resource stores it, a device-independent bitmap, so loading needs no
@@ -21,18 +33,8 @@ HBITMAP LoadFace(const char* name) {
     return static_cast<HBITMAP>(LoadImageA(hInst, name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
 }
 
-void CreateGroupTabs(HWND hwndParent) {
-    for (BUTTON_SLOT& slot : GroupTabs)
-        CreateButton(hwndParent, slot);
-    for (int g = 0; g < GROUP_COUNT; ++g)
-        hbmGroup[g] = LoadFace(MAKEINTRESOURCEA(IDB_GROUP_FIRST + g));
-}
-
-void CreateSwatches(HWND hwndParent) {
-    for (BUTTON_SLOT& slot : Swatches)
-        CreateButton(hwndParent, slot);
-    for (int k = 0; k < GROUP_COUNT * SWATCH_COUNT; ++k)
-        hbmSwatch[k] = LoadFace(MAKEINTRESOURCEA(IDB_SWATCH_FIRST + k));
+void LoadFaceOnce(HBITMAP& hbm, const char* name) {
+    if (!hbm) hbm = LoadFace(name);
 }
 
 template <size_t N> void DeleteBitmaps(HBITMAP (&table)[N]) {
@@ -45,7 +47,7 @@ template <size_t N> void DeleteBitmaps(HBITMAP (&table)[N]) {
 } // namespace
 
 LRESULT CreateStartButton(HWND hwndParent) {
-    CreateButton(hwndParent, CommandButtons[0]);
+    CreateButton(hwndParent, CommandButtons[0], WS_VISIBLE);
     return 0;
 }
 
@@ -55,18 +57,26 @@ void DestroyStartButton() {
     CommandButtons[0].hWnd = nullptr;
 }
 
-LRESULT CreateControls(HWND hwndParent) {
-    // Nothing is drawn while the 42 windows come up: with redraw off, the screen keeps what it
-    // shows until the colouring screen is painted whole, its buttons' faces included.
-    SendMessageA(hwndParent, WM_SETREDRAW, FALSE, 0);
-    for (int slot = 1; slot < COMMAND_SLOTS; ++slot)
-        CreateButton(hwndParent, CommandButtons[slot]);
+void PrepareControls(HWND hwndParent) {
+    ForEachColouringButton([&](BUTTON_SLOT& slot) { CreateButton(hwndParent, slot, 0); });
     for (int i = 0; i < COMMAND_SLOTS - 1; ++i) {
-        hbmUp[i] = LoadFace(CommandFaceNames[i][0]);
-        hbmDown[i] = LoadFace(CommandFaceNames[i][1]);
+        LoadFaceOnce(hbmUp[i], CommandFaceNames[i][0]);
+        LoadFaceOnce(hbmDown[i], CommandFaceNames[i][1]);
     }
-    CreateGroupTabs(hwndParent);
-    CreateSwatches(hwndParent);
+    for (int g = 0; g < GROUP_COUNT; ++g)
+        LoadFaceOnce(hbmGroup[g], MAKEINTRESOURCEA(IDB_GROUP_FIRST + g));
+    for (int k = 0; k < GROUP_COUNT * SWATCH_COUNT; ++k)
+        LoadFaceOnce(hbmSwatch[k], MAKEINTRESOURCEA(IDB_SWATCH_FIRST + k));
+}
+
+LRESULT CreateControls(HWND hwndParent) {
+    // Nothing is drawn while the start button goes and the 42 windows show: with redraw off, the
+    // screen keeps what it shows until the colouring screen is painted whole, its buttons' faces
+    // included, in one paint.
+    SendMessageA(hwndParent, WM_SETREDRAW, FALSE, 0);
+    DestroyStartButton();
+    PrepareControls(hwndParent); // done while the intro showed, unless the start came first
+    ForEachColouringButton([](BUTTON_SLOT& slot) { ShowWindow(slot.hWnd, SW_SHOWNA); });
     SendMessageA(hwndParent, WM_SETREDRAW, TRUE, 0);
     RedrawWindow(hwndParent, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
     return 0;

@@ -12,11 +12,14 @@ extern HBITMAP hbmUp[6], hbmDown[6], hbmGroup[GROUP_COUNT], hbmSwatch[GROUP_COUN
 
 LRESULT CreateStartButton(HWND hwndParent);
 void DestroyStartButton(); // does nothing once the start button is gone
+// The colouring screen's 42 buttons, hidden, and their faces; what is already there stays.
+void PrepareControls(HWND hwndParent);
+// The start button gives way to the colouring screen's 42 buttons, shown.
 LRESULT CreateControls(HWND hwndParent);
 void DeleteControlBitmaps(); // the command, swatch and tab faces, at shutdown
 
 LRESULT OnDrawItem(const DRAWITEMSTRUCT* pDrawItem);
-// Every existing button's face in its present state, drawn onto a screen-sized hdc where the
+// Every shown button's face in its present state, drawn onto a screen-sized hdc where the
 // button sits, so that a screen composed off screen shows its buttons from its first copy on.
 void DrawButtonFaces(HDC hdc);
 LRESULT SelectGroup(int id);

@@ -16,7 +16,7 @@ int FaceRow(const DRAWITEMSTRUCT* pDrawItem, int idCurrent) {
 
 // The face a button would draw now, at its place on hdc: pressed and focused as it is.
 void DrawFaceAt(HDC hdc, const BUTTON_SLOT& slot) {
-    if (!slot.hWnd) return;
+    if (!slot.hWnd || !(GetWindowLongA(slot.hWnd, GWL_STYLE) & WS_VISIBLE)) return;
     const LRESULT state = SendMessageA(slot.hWnd, BM_GETSTATE, 0, 0);
     DRAWITEMSTRUCT item = {};
     item.CtlType = ODT_BUTTON;

@@ -56,6 +56,5 @@ LRESULT OnStartCommand(HWND hWnd) {
     // bModalActive is clear already: commands reach this only then, and every MODAL_SCOPE has
     // put it back by the time its dialog or print job has ended.
     nScreenState = SCREEN_LEAVING_INTRO;
-    InvalidateRect(hWnd, nullptr, FALSE);
     return 0;
 }

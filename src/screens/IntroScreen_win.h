@@ -7,5 +7,6 @@ void PaintIntroScreen(HDC hdcPaint);
 // The intro picture and its caption inside the intro frame whose top-left corner is (x, y).
 BOOL DrawIntroPictures(HDC hdc, int x, int y);
 
-// The start button: loads the print layout and leaves the intro for the colouring screen.
+// The start command's first step: loads the print layout and takes input away until the
+// colouring screen is up.
 LRESULT OnStartCommand(HWND hWnd);

@@ -9,7 +9,6 @@
 #include "screens/OffscreenBuffer_win.h"
 
 void PaintPageScreen(HWND hWnd, HDC hdcPaint) {
-    DestroyStartButton();
     // No input reaches the window while the screen is composed; what came meanwhile is dropped.
     EnableWindow(hWndMain, FALSE);
     {

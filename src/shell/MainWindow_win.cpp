@@ -1,7 +1,9 @@
 // Bringing the main window up and taking it down.
 #include "base/App_win.h"
 #include "base/Services_win.h"
+#include "base/WindowInput_win.h"
 #include "controls/Controls_win.h"
+#include "music/MidiManager.h"
 #include "pages/PageStore.h"
 #include "pages/ScreenLayout.h"
 #include "pages/UnsavedPages.h"
@@ -59,6 +61,16 @@ int CreateMainWindow(HINSTANCE hInstance, int nCmdShow) {
     return 1;
 }
 
+LRESULT FinishStartUp(HWND hwnd) {
+    KillTimer(hwnd, START_UP_TIMER_ID);
+    ShowDrawingNow(); // the intro's start button, drawn just now, shows while this work runs
+    MidiManager.InitializeFileNames(MusicFileNames, hwnd);
+    MidiManager.bInitialized = 1;
+    WriteLog("MidiManager.InitializedMIDI();");
+    PrepareControls(hwnd);
+    return 0;
+}
+
 LRESULT OnCreate() {
     BuildPalette(PageStore);
     hCursorArrow = LoadCursorA(nullptr, IDC_ARROW);
@@ -73,6 +85,7 @@ LRESULT OnDestroy(HWND hwnd) {
     if (hCursorEdit) DestroyCursor(hCursorEdit);
     hCursorEdit = nullptr;
     KillTimer(hwnd, MAIN_TIMER_ID);
+    KillTimer(hwnd, START_UP_TIMER_ID);
     // The five shared bitmaps live as long as the window.
     for (HBITMAP* phbm : {&hbmTopBottomBorder, &hbmLeftRightBorder, &hbmDotPattern,
                           &hbmDotPatternShadow, &hbmTitles}) {

@@ -1,7 +1,7 @@
-// The entry point: one copy only, the window, the music, then the message loop.
+// The entry point: one copy only, the window, then the message loop (the music starts once the
+// intro shows).
 #include "base/App_win.h"
 #include "base/Services_win.h"
-#include "music/MidiManager.h"
 #include "shell/MainWindow_win.h"
 #include "shell/StaticObjects_win.h"
 
@@ -13,10 +13,6 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int nCmdShow) {
 
     RegisterMainClass(hInstance);
     if (!CreateMainWindow(hInstance, nCmdShow)) return 0;
-
-    MidiManager.InitializeFileNames(MusicFileNames, hWndMain);
-    MidiManager.bInitialized = 1;
-    WriteLog("MidiManager.InitializedMIDI();");
 
     MSG msg;
     while (GetMessageA(&msg, nullptr, 0, 0)) {

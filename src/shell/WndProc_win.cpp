@@ -48,7 +48,8 @@ LRESULT OnClose(HWND hwnd) {
     return 0;
 }
 
-LRESULT OnTimer(HWND hwnd) {
+LRESULT OnTimer(HWND hwnd, WPARAM idTimer) {
+    if (idTimer == START_UP_TIMER_ID) return FinishStartUp(hwnd);
     if (bCloseDeferred && !bLongOperation) {
         bCloseDeferred = 0;
         PostMessageA(hwnd, WM_CLOSE, 0, 0);
@@ -63,6 +64,23 @@ int SearchFirstPage() {
     return LoadFirstPage();
 }
 
+// The intro stays on the screen, as it is, until the colouring screen is painted whole: the first
+// page is looked for first, its messages shown over the intro, then the buttons come up. The
+// start button's released face is on the display before that work begins.
+LRESULT LeaveIntro(HWND hwnd) {
+    ShowDrawingNow();
+    OnStartCommand(hwnd);
+    if (!SearchFirstPage()) {
+        OnDestroy(hWndMain);
+        return 0;
+    }
+    nScreenState = SCREEN_COLOURING;
+    PostMessageA(hWndMain, WM_MAKECONTROLS, 0, 0);
+    hCursorCurrent = hCursorEdit;
+    SetCursor(hCursorCurrent);
+    return 0;
+}
+
 void RunShortcut(const SHORTCUT& shortcut, HWND hwnd) {
     FlashButton(CommandButtons[shortcut.nSlot].hWnd, shortcut.nCommand, hwnd, shortcut.bExtraWait);
 }
@@ -74,21 +92,12 @@ LRESULT OnPaint(HWND hwnd) {
     if (nScreenState == SCREEN_INTRO_PENDING) {
         nScreenState = SCREEN_INTRO_SHOWN;
         PostMessageA(hWndMain, WM_MAKESTARTBUTTON, 0, 0);
+        // A timer's message comes only once no other message waits: after the start button has
+        // come up and drawn itself.
+        SetTimer(hwnd, START_UP_TIMER_ID, USER_TIMER_MINIMUM, nullptr);
     }
     if (nScreenState != SCREEN_COLOURING) PaintIntroScreen(hdc);
     EndPaint(hwnd, &ps);
-
-    if (nScreenState == SCREEN_LEAVING_INTRO) {
-        nScreenState = SCREEN_COLOURING;
-        PostMessageA(hWndMain, WM_MAKECONTROLS, 0, 0);
-        if (!SearchFirstPage()) {
-            OnDestroy(hWndMain);
-            return 0;
-        }
-        if (nCurrentPage != 0) InvalidateRect(hWndMain, nullptr, FALSE);
-        hCursorCurrent = hCursorEdit;
-        SetCursor(hCursorCurrent);
-    }
     return 0;
 }
 
@@ -120,7 +129,7 @@ LRESULT OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
         if (!NextPage(hwnd)) OnDestroy(hWndMain);
         return 0;
     case IDC_START:
-        return OnStartCommand(hwnd);
+        return LeaveIntro(hwnd);
     default:
         return DefWindowProcA(hwnd, WM_COMMAND, wParam, lParam);
     }
@@ -196,7 +205,7 @@ LRESULT CALLBACK MainWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         if (InputBlocked()) return 0;
         return OnCommand(hwnd, wParam, lParam);
     case WM_TIMER:
-        return OnTimer(hwnd);
+        return OnTimer(hwnd, wParam);
     case WM_MOUSEMOVE:
         if (InputBlocked()) return 0;
         if (GetFocus() != hwnd) SetFocus(hwnd);

@@ -24,6 +24,12 @@ LRESULT CALLBACK ParentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 class ButtonsTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        MakeParent();
+        CreateControls(hwndParent);
+        ChooseGroup(IDC_GROUP0 + 1);
+        ChooseSwatch(IDC_SWATCH0);
+    }
+    void MakeParent() {
         hInst = GetModuleHandleA(nullptr);
         WNDCLASSA wc = {};
         wc.lpfnWndProc = ParentProc;
@@ -33,9 +39,6 @@ class ButtonsTest : public ::testing::Test {
         hwndParent = CreateWindowExA(0, wc.lpszClassName, "", WS_POPUP | WS_VISIBLE, 0, 0, 800, 600,
                                      nullptr, nullptr, hInst, nullptr);
         ASSERT_TRUE(hwndParent);
-        CreateControls(hwndParent);
-        ChooseGroup(IDC_GROUP0 + 1);
-        ChooseSwatch(IDC_SWATCH0);
     }
     void TearDown() override {
         DestroyWindow(hwndParent);
@@ -166,6 +169,54 @@ TEST_F(ButtonsTest, ChoosingGroupAndSwatchGivesTheColourAndRedrawsWhatChanged) {
         EXPECT_EQ(nGroupBase, 28 * c.group);
         EXPECT_EQ(idCurrentSwatch, IDC_SWATCH0 + c.swatch);
     }
+}
+
+// The intro: its start button shown, the colouring screen's buttons made beforehand, hidden.
+class PreparedButtonsTest : public ButtonsTest {
+  protected:
+    void SetUp() override {
+        MakeParent();
+        CreateStartButton(hwndParent);
+        PrepareControls(hwndParent);
+    }
+    // How many pixels of the screen-sized canvas the button faces cover.
+    static int FacePixels() {
+        CANVAS screen(800, 600, RGB(255, 0, 255));
+        DrawButtonFaces(screen.hdc);
+        int covered = 0;
+        for (int y = 0; y < 600; ++y)
+            for (int x = 0; x < 800; ++x)
+                covered += screen.At(x, y) != RGB(255, 0, 255);
+        return covered;
+    }
+};
+
+TEST_F(PreparedButtonsTest, HiddenUntilTheIntroIsLeftThenShownAsTheyWereMade) {
+    std::vector<HWND> made;
+    for (const BUTTON_SLOT* slot : ColouringScreenButtons()) {
+        ASSERT_TRUE(slot->hWnd) << slot->nID;
+        EXPECT_FALSE(IsWindowVisible(slot->hWnd)) << slot->nID;
+        made.push_back(slot->hWnd);
+    }
+    const HBITMAP hbmQuit = hbmUp[0], hbmLastSwatch = hbmSwatch[GROUP_COUNT * SWATCH_COUNT - 1];
+    ASSERT_TRUE(hbmQuit && hbmLastSwatch);
+    const BUTTON_SLOT& start = CommandButtons[0];
+    EXPECT_EQ(FacePixels(), start.nWidth * start.nHeight); // the intro shows its start face alone
+
+    PrepareControls(hwndParent); // once more: nothing new
+    CreateControls(hwndParent);
+    EXPECT_EQ(CommandButtons[0].hWnd, nullptr);
+    std::vector<HWND> shown;
+    int area = 0;
+    for (const BUTTON_SLOT* slot : ColouringScreenButtons()) {
+        EXPECT_TRUE(IsWindowVisible(slot->hWnd)) << slot->nID;
+        shown.push_back(slot->hWnd);
+        area += slot->nWidth * slot->nHeight;
+    }
+    EXPECT_EQ(shown, made);
+    EXPECT_EQ(hbmUp[0], hbmQuit);
+    EXPECT_EQ(hbmSwatch[GROUP_COUNT * SWATCH_COUNT - 1], hbmLastSwatch);
+    EXPECT_EQ(FacePixels(), area);
 }
 
 } // namespace
