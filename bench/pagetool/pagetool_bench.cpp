@@ -1,17 +1,26 @@
 // Prints the time `pagetool make` takes for a 3000x2000 picture (a drawing photographed: grey
 // paper with noise, soft dark lines, one of them broken) as a ratio to one read of that file
-// (decoding it into pixels, which every conversion must do), for a PNG and a JPEG; and the part of
-// it the gap closing takes, with the ink it adds.
+// (decoding it into pixels with the same decoder in the same build, which every conversion must
+// do), for a PNG and a JPEG; and the part of it the gap closing takes, with the ink it adds.
+// Natively it also prints the peak memory `make` takes for a 70-megapixel grey PNG, against one
+// copy of the picture in grey and alpha (two bytes a pixel).
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <sstream>
 #include <vector>
+
+#ifndef _WIN32
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -63,12 +72,77 @@ template <class WORK> double MedianSeconds(int n, WORK work) {
     return times[times.size() / 2];
 }
 
+#ifndef _WIN32
+constexpr int LARGE_W = 10'000, LARGE_H = 7'000;
+constexpr double MEMORY_TARGET = 1.5; // copies of the picture in grey and alpha, at most
+
+// A line drawing in grey, as a scanner gives it: rings on white paper.
+std::vector<uint8_t> LargeDrawing() {
+    std::vector<uint8_t> grey(size_t(LARGE_W) * LARGE_H, 255);
+    for (int y = 0; y < LARGE_H; ++y)
+        for (int x = 0; x < LARGE_W; ++x) {
+            const int cx = 500 + (x / 1000) * 1000, cy = 500 + (y / 1000) * 1000;
+            if (std::abs(std::hypot(x - cx, y - cy) - 400) < 12) grey[size_t(y) * LARGE_W + x] = 0;
+        }
+    return grey;
+}
+
+// The kilobytes the process holds now (VmRSS) or held at most (VmHWM).
+long StatusKilobytes(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(field, 0) == 0) return std::stol(line.substr(std::strlen(field) + 1));
+    return 0;
+}
+
+// `make` in a child process of its own: the most it held above what the child held at its start.
+long MakePeakKilobytes(const std::string& input, const std::string& output) {
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        const long start = StatusKilobytes("VmRSS:");
+        std::ostringstream out, err;
+        RunPageTool({"make", input, output}, out, err);
+        const long peak = StatusKilobytes("VmHWM:") - start;
+        (void)!write(pipeFds[1], &peak, sizeof peak);
+        _exit(0);
+    }
+    close(pipeFds[1]);
+    long peak = -1;
+    if (read(pipeFds[0], &peak, sizeof peak) != sizeof peak) peak = -1;
+    close(pipeFds[0]);
+    waitpid(child, nullptr, 0);
+    return peak;
+}
+
+void MeasureMemory(const std::filesystem::path& folder) {
+    const std::string path = (folder / "large.png").string();
+    {
+        const std::vector<uint8_t> grey = LargeDrawing();
+        std::vector<uint8_t> png;
+        stbi_write_png_to_func(Append, &png, LARGE_W, LARGE_H, 1, grey.data(), LARGE_W);
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    }
+    const long peak = MakePeakKilobytes(path, (folder / "large.PG2").string());
+    const double copy = 2.0 * LARGE_W * LARGE_H / 1024; // grey and alpha, in kilobytes
+    std::printf("large.png (%dx%d grey, %.0f MiB as grey and alpha): make peaks at %.0f MiB, "
+                "ratio %.2f to one grey-and-alpha copy (target at most %.1f)\n",
+                LARGE_W, LARGE_H, copy / 1024, peak / 1024.0, peak / copy, MEMORY_TARGET);
+}
+#endif
+
 } // namespace
 
 int main() {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / "pigmentia-pagetool-bench";
     std::filesystem::create_directories(folder);
+#ifndef _WIN32
+    MeasureMemory(folder); // first, while this process holds little
+#endif
     const std::vector<uint8_t> rgb = Photo();
     struct Input {
         const char* name;
@@ -87,7 +161,7 @@ int main() {
             std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file),
                                        std::istreambuf_iterator<char>()};
             int w, h, n;
-            stbi_image_free(stbi_load_from_memory(bytes.data(), int(bytes.size()), &w, &h, &n, 4));
+            stbi_image_free(stbi_load_from_memory(bytes.data(), int(bytes.size()), &w, &h, &n, 0));
         });
         std::string said;
         const double make = MedianSeconds(5, [&] {

@@ -72,8 +72,8 @@ void Append(void* context, void* data, int size) {
     bytes->insert(bytes->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
 }
 
-// The drawing as a PNG of 1 (grey), 3 (colour) or 4 (transparent paper) channels, ink and paper in
-// these colours.
+// The drawing as a PNG of 1 (grey), 2 (grey, transparent paper), 3 (colour) or 4 (colour,
+// transparent paper) channels, ink and paper in these colours.
 std::vector<uint8_t> Png(const Drawing& d, int channels, const uint8_t ink[4],
                          const uint8_t paper[4]) {
     std::vector<uint8_t> pixels;
@@ -379,8 +379,13 @@ TEST_F(PagetoolTest, ColourGreyTransparentAndPalettedPicturesGiveTheSamePage) {
         d.Box(150 + 100 * i, 150, 200 + 100 * i, 240, 4);
     const uint8_t blue[4] = {20, 30, 120, 255}, yellow[4] = {250, 230, 120, 255};
     const uint8_t black[4] = {0, 0, 0, 255}, clear[4] = {0, 0, 0, 0};
-    const std::vector<std::vector<uint8_t>> inputs = {
-        GreyPng(d), Png(d, 3, blue, yellow), Png(d, 4, black, clear), PalettedBmp(d), Gif(d)};
+    const uint8_t greyBlack[4] = {0, 255}, greyClear[4] = {0, 0};
+    const std::vector<std::vector<uint8_t>> inputs = {GreyPng(d),
+                                                      Png(d, 2, greyBlack, greyClear),
+                                                      Png(d, 3, blue, yellow),
+                                                      Png(d, 4, black, clear),
+                                                      PalettedBmp(d),
+                                                      Gif(d)};
     std::vector<std::vector<uint8_t>> pages;
     for (size_t i = 0; i < inputs.size(); ++i) {
         const std::string in = Write("in" + std::to_string(i), inputs[i]), out = File("out.PG2");

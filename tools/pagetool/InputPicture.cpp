@@ -72,6 +72,29 @@ bool IsSvg(const std::string& path) {
     return end == ".svg";
 }
 
+void KeepBrightness(const uint8_t* pixels, int channels, Picture& picture) {
+    const size_t n = size_t(picture.width) * size_t(picture.height);
+    picture.grey.resize(n);
+    uint8_t* out = picture.grey.data();
+    const uint8_t* p = pixels;
+    switch (channels) {
+    case 1:
+        std::memcpy(out, p, n); // a grey pixel over paper is itself
+        break;
+    case 2:
+        for (size_t i = 0; i < n; ++i, p += 2)
+            out[i] = OverPaper(p[0], p[0], p[0], p[1]);
+        break;
+    case 3:
+        for (size_t i = 0; i < n; ++i, p += 3)
+            out[i] = OverPaper(p[0], p[1], p[2], 255);
+        break;
+    default:
+        for (size_t i = 0; i < n; ++i, p += 4)
+            out[i] = OverPaper(p[0], p[1], p[2], p[3]);
+    }
+}
+
 } // namespace
 
 std::string ReadPicture(const std::string& path, Picture& picture) {
@@ -97,9 +120,11 @@ std::string ReadPicture(const std::string& path, Picture& picture) {
     if (w <= 0 || h <= 0) return "is empty";
     if (uint64_t(w) * uint64_t(h) > MAX_PICTURE_PIXELS)
         return "is too large: " + std::to_string(w) + "x" + std::to_string(h) + " pixels";
+    // Decoded as the file holds it (grey, grey and alpha, colour, colour and alpha), and only then
+    // reduced to one byte a pixel: a grey picture is never spread out to four.
     PICTURE_BYTES in{bytes};
     const stbi_io_callbacks callbacks = {ReadBytes, SkipBytes, AtEnd};
-    uint8_t* pixels = stbi_load_from_callbacks(&callbacks, &in, &w, &h, &channels, 4);
+    uint8_t* pixels = stbi_load_from_callbacks(&callbacks, &in, &w, &h, &channels, 0);
     if (!pixels) return Refusal();
     if (in.bRanOut && DecoderFillsTheEnd(bytes)) {
         stbi_image_free(pixels);
@@ -107,7 +132,7 @@ std::string ReadPicture(const std::string& path, Picture& picture) {
     }
     picture.width = w;
     picture.height = h;
-    picture.rgba.assign(pixels, pixels + size_t(w) * size_t(h) * 4);
+    KeepBrightness(pixels, channels, picture);
     stbi_image_free(pixels);
     return "";
 }

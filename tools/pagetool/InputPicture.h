@@ -5,11 +5,18 @@
 #include <string>
 #include <vector>
 
-// Red, green, blue and alpha, 8 bits each, the top row first.
+// What a page is made from: each pixel's brightness as it shows over white paper (a transparent
+// pixel is paper), one byte a pixel, the top row first.
 struct Picture {
     int width = 0, height = 0;
-    std::vector<uint8_t> rgba;
+    std::vector<uint8_t> grey;
 };
+
+// The brightness over white paper of a pixel of that colour and alpha.
+inline uint8_t OverPaper(uint32_t red, uint32_t green, uint32_t blue, uint32_t alpha) {
+    const uint32_t luma = (77u * red + 150u * green + 29u * blue + 128) >> 8;
+    return uint8_t((luma * alpha + 255 * (255 - alpha) + 127) / 255);
+}
 
 // Returns "" when the picture was read, else why not, as the end of a sentence that starts with
 // the file's name ("is empty", "cannot be read: unknown image type").

@@ -11,20 +11,6 @@ namespace {
 // is taken to be of one brightness: all paper when light, all ink when dark.
 constexpr double MIN_CONTRAST = 40;
 
-// Brightness over white paper: what a transparent pixel shows on the page.
-std::vector<uint8_t> Brightness(const Picture& picture, uint32_t histogram[256]) {
-    const size_t n = size_t(picture.width) * size_t(picture.height);
-    std::vector<uint8_t> grey(n);
-    const uint8_t* p = picture.rgba.data();
-    for (size_t i = 0; i < n; ++i, p += 4) {
-        const uint32_t luma = (77u * p[0] + 150u * p[1] + 29u * p[2] + 128) >> 8;
-        const uint32_t alpha = p[3];
-        grey[i] = uint8_t((luma * alpha + 255 * (255 - alpha) + 127) / 255);
-        ++histogram[grey[i]];
-    }
-    return grey;
-}
-
 // The brightness at and below which a pixel is ink: the threshold that best separates the two
 // classes of the histogram, or -1 (nothing is ink) or 255 (everything is) for a picture of one
 // brightness.
@@ -53,14 +39,13 @@ int OtsuThreshold(const uint32_t histogram[256]) {
 LineArt TraceLineArt(const Picture& picture) {
     const int w = picture.width, h = picture.height;
     uint32_t histogram[256] = {};
-    std::vector<uint8_t> grey = Brightness(picture, histogram);
+    for (const uint8_t g : picture.grey)
+        ++histogram[g];
     const int threshold = OtsuThreshold(histogram);
     LineArt art;
     art.paper.assign(size_t(PAGE_WIDTH * PAGE_HEIGHT), 1);
     for (int v = 0; v < 256; ++v)
         (v <= threshold ? art.anyInk : art.anyPaper) |= histogram[v] > 0;
-    for (uint8_t& g : grey)
-        g = g <= threshold;
 
     const double scale = std::min(double(PAGE_WIDTH) / w, double(PAGE_HEIGHT) / h);
     const int pw = std::clamp(int(std::lround(w * scale)), 1, PAGE_WIDTH);
@@ -81,9 +66,9 @@ LineArt TraceLineArt(const Picture& picture) {
         const int y0 = from(y, h, ph), y1 = std::max(y0 + 1, from(y + 1, h, ph));
         std::fill(count.begin(), count.end(), 0);
         for (int sy = y0; sy < y1; ++sy) {
-            const uint8_t* row = &grey[size_t(sy) * size_t(w)];
+            const uint8_t* row = &picture.grey[size_t(sy) * size_t(w)];
             for (int sx = 0; sx < w; ++sx)
-                prefix[size_t(sx) + 1] = prefix[size_t(sx)] + row[sx];
+                prefix[size_t(sx) + 1] = prefix[size_t(sx)] + (row[sx] <= threshold);
             for (size_t x = 0; x < size_t(pw); ++x)
                 count[x] += prefix[size_t(x1[x])] - prefix[size_t(x0[x])];
         }

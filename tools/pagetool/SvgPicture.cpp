@@ -64,17 +64,18 @@ std::string ReadSvgPicture(const std::string& path, Picture& picture) {
     const int stride = cairo_image_surface_get_stride(surface);
     picture.width = width;
     picture.height = height;
-    picture.rgba.resize(size_t(width) * size_t(height) * 4);
+    picture.grey.resize(size_t(width) * size_t(height));
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const uint32_t argb = reinterpret_cast<const uint32_t*>(data + y * stride)[x];
             const uint32_t a = argb >> 24;
-            uint8_t* out = &picture.rgba[(size_t(y) * size_t(width) + size_t(x)) * 4];
+            uint32_t colour[3];
             for (int c = 0; c < 3; ++c) {
                 const uint32_t v = argb >> (16 - 8 * c) & 0xFF;
-                out[c] = uint8_t(a ? (v * 255 + a / 2) / a : 0);
+                colour[c] = a ? (v * 255 + a / 2) / a : 0;
             }
-            out[3] = uint8_t(a);
+            picture.grey[size_t(y) * size_t(width) + size_t(x)] =
+                OverPaper(colour[0], colour[1], colour[2], a);
         }
     cairo_surface_destroy(surface);
     return "";
