@@ -6,31 +6,14 @@
 // the program's 50 ms window timer, with "music" also the sequencer's timer (a periodic multimedia
 // timer at the timer device's shortest period, whose callback does nothing). winmm is loaded only
 // then, so that the start-up yardstick stays the bare window.
+#include "yardstick_window_win.h"
+
 #include <windows.h>
 #include <mmsystem.h>
 
 #include <cstring>
 
 namespace {
-
-LRESULT CALLBACK MinimalWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC hdc = BeginPaint(hwnd, &ps);
-        HBRUSH brush = CreateSolidBrush(RGB(40, 120, 200));
-        FillRect(hdc, &ps.rcPaint, brush);
-        DeleteObject(brush);
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
-    default:
-        return DefWindowProcA(hwnd, message, wParam, lParam);
-    }
-}
 
 void CALLBACK IdleTimerProc(UINT, UINT, DWORD_PTR, DWORD_PTR, DWORD_PTR) {}
 
@@ -54,21 +37,10 @@ void StartSequencerTimer() {
 } // namespace
 
 int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR lpCmdLine, int nCmdShow) {
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = MinimalWndProc;
-    wc.hInstance = hInstance;
-    wc.lpszClassName = "MinimalWindow";
-    RegisterClassA(&wc);
-    HWND hwnd = CreateWindowExA(0, wc.lpszClassName, "Minimal window", WS_POPUP, 0, 0, 800, 600,
-                                nullptr, nullptr, hInstance, nullptr);
+    HWND hwnd = yardstick::MakeWindow(hInstance, "Minimal window",
+                                      [] { return CreateSolidBrush(RGB(40, 120, 200)); });
     if (!hwnd) return 1;
     if (std::strstr(lpCmdLine, "timer")) SetTimer(hwnd, 1, 50, nullptr);
     if (std::strstr(lpCmdLine, "music")) StartSequencerTimer();
-    ShowWindow(hwnd, nCmdShow);
-    MSG msg;
-    while (GetMessageA(&msg, nullptr, 0, 0)) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-    return static_cast<int>(msg.wParam);
+    return yardstick::Run(hwnd, nCmdShow);
 }

@@ -1,6 +1,9 @@
 // Prints what the song checker costs on a song, as a ratio to reading the song file (loading and
 // validating it) measured in the same run: the program's own song, the long songs with many
-// tracks that once took minutes, and their larger cousins, which show how the cost grows.
+// tracks that once took minutes, and their larger cousins, which show how the cost grows. The
+// largest song the loader takes, 32,767 tracks whose events all fall in periods of their own, must
+// be checked within 0.3 s, and any song within a second: each check's time is also printed as a
+// ratio to its target.
 #include "midi_bytes.h"
 #include "music/MidiMessages.h"
 #include "SongRun.h"
@@ -36,6 +39,15 @@ BYTES Song(uint16_t format, uint16_t division, const std::vector<BYTES>& tracks)
 BYTES NoteEach(int nTracks, uint32_t nTicks) {
     return Song(1, 96,
                 std::vector<BYTES>(nTracks, Join({VarLen(nTicks), {0x90, 60, 64}, EndOfTrack()})));
+}
+
+// nTracks tracks, track i with one note i + 1 ticks in: at division 96 every note in a period of
+// its own.
+BYTES NoteInAPeriodOfItsOwn(int nTracks) {
+    std::vector<BYTES> tracks;
+    for (int i = 0; i < nTracks; ++i)
+        tracks.push_back(Join({VarLen(uint32_t(i) + 1), {0x90, 60, 64}, EndOfTrack()}));
+    return Song(1, 96, tracks);
 }
 
 // nTracks tracks of three notes at random times within 180,000 ticks; track 0 changes the tempo
@@ -91,7 +103,7 @@ template <class WORK> double BestSeconds(WORK work) {
     return best;
 }
 
-void Measure(const char* name, const std::string& path) {
+void Measure(const char* name, const std::string& path, double dTargetSeconds = 1.0) {
     MIDI_FILE song{};
     const double read = BestSeconds([&] {
         if (!LoadMidiFile(path.c_str(), &song)) FreeMidiFile(&song);
@@ -105,10 +117,11 @@ void Measure(const char* name, const std::string& path) {
         FreeMidiFile(&song);
     });
     static const char* const ends[] = {"ends", "stalls", "cut at a day"};
-    std::printf("%-44s %6ju bytes %5u messages, %s after %9u ms: read %8.3f ms, check %8.3f ms = "
-                "%7.1f x reading\n",
+    std::printf("%-44s %7ju bytes %5u messages, %s after %9u ms: read %8.3f ms, check %8.3f ms = "
+                "%7.1f x reading, %.3f of its %.1f s target\n",
                 name, std::uintmax_t(std::filesystem::file_size(path)), counter.nMessages,
-                ends[run.nEnd], run.nPeriods, read * 1e3, check * 1e3, check / read);
+                ends[run.nEnd], run.nPeriods, read * 1e3, check * 1e3, check / read,
+                check / dTargetSeconds, dTargetSeconds);
 }
 
 } // namespace
@@ -118,21 +131,24 @@ int main() {
     const struct {
         const char* name;
         BYTES song;
+        double dTargetSeconds;
     } songs[] = {
-        {"2000 tracks, a note each 200,000 ticks in", NoteEach(2000, 200000)},
-        {"4000 tracks, a note each 200,000 ticks in", NoteEach(4000, 200000)},
-        {"8000 tracks, a note each 200,000 ticks in", NoteEach(8000, 200000)},
-        {"2000 tracks, a note each 2,000,000 ticks in", NoteEach(2000, 2000000)},
-        {"2000 tracks, 3 notes each, 20 tempo changes", NotesScattered(2000)},
-        {"4000 tracks, 3 notes each, 20 tempo changes", NotesScattered(4000)},
-        {"one track longer than a day", PastADay()},
+        {"2000 tracks, a note each 200,000 ticks in", NoteEach(2000, 200000), 1.0},
+        {"4000 tracks, a note each 200,000 ticks in", NoteEach(4000, 200000), 1.0},
+        {"8000 tracks, a note each 200,000 ticks in", NoteEach(8000, 200000), 1.0},
+        {"2000 tracks, a note each 2,000,000 ticks in", NoteEach(2000, 2000000), 1.0},
+        {"2000 tracks, 3 notes each, 20 tempo changes", NotesScattered(2000), 1.0},
+        {"4000 tracks, 3 notes each, 20 tempo changes", NotesScattered(4000), 1.0},
+        {"32767 tracks, a note each in its own period", NoteInAPeriodOfItsOwn(32767), 0.3},
+        {"32767 tracks, 3 notes each, 20 tempo changes", NotesScattered(32767), 1.0},
+        {"one track longer than a day", PastADay(), 1.0},
     };
     const std::string path =
         (std::filesystem::temp_directory_path() / "pigmentia-songcheck-bench.mid").string();
     for (const auto& song : songs) {
         std::ofstream(path, std::ios::binary)
             .write(reinterpret_cast<const char*>(song.song.data()), song.song.size());
-        Measure(song.name, path);
+        Measure(song.name, path, song.dTargetSeconds);
     }
     std::filesystem::remove(path);
     return 0;
