@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -73,6 +75,9 @@ struct LANE {
 
 // The song played period for period as PlayTick would play it, but only the periods in which
 // some track has an event due are played; the periods between them are counted down in one go.
+// The tracks with an event due wait in order of that period (then of their index), so that a
+// period costs what its own tracks cost; only a tempo change, which changes every track's pace,
+// looks at every track again.
 class SONG_RUNNER {
   public:
     SONG_RUNNER(MIDI_FILE* song, uint32_t nMaxPeriods, MIDI_PERIOD_SINK& sink)
@@ -82,28 +87,20 @@ class SONG_RUNNER {
         if (!nMaxPeriods) return {SONG_TOO_LONG, 0};
         // The first period starts every track.
         if (!PlayTick(song, stamper)) return {SONG_ENDED, 1};
-        const double dRate = TicksPerPeriod(song);
         for (int i = 0; i < song->nTracks; ++i) {
             lanes[i].nNext = 1;
-            if (!song->lpTracks[i].bEnded) LookAhead(i, dRate);
+            nRunning += !song->lpTracks[i].bEnded;
         }
+        LookAheadAll(TicksPerPeriod(song));
         for (;;) {
             // The next period with an event due; without one, the song has come to rest.
-            uint32_t nDue = nMaxPeriods, nRest = stamper.nPeriod + 1;
-            bool bLimit = false;
-            for (int i = 0; i < song->nTracks; ++i) {
-                if (song->lpTracks[i].bEnded) continue;
-                const LANE& lane = lanes[i];
-                if (lane.nEnd == COUNTDOWN_DUE) nDue = std::min(nDue, lane.nAt);
-                if (lane.nEnd == COUNTDOWN_STILL) nRest = std::max(nRest, lane.nAt);
-                bLimit |= lane.nEnd == COUNTDOWN_LIMIT;
-            }
-            if (nDue == nMaxPeriods) {
-                if (bLimit || nRest >= nMaxPeriods) return {SONG_TOO_LONG, nMaxPeriods};
+            if (due.empty()) {
+                const uint32_t nRest = std::max(stamper.nPeriod + 1, nLastStill);
+                if (nLimited || nRest >= nMaxPeriods) return {SONG_TOO_LONG, nMaxPeriods};
                 return {SONG_STALLED, nRest + 1};
             }
-            stamper.nPeriod = nDue;
-            if (!PlayPeriod()) return {SONG_ENDED, nDue + 1};
+            stamper.nPeriod = due.front().first;
+            if (!PlayPeriod()) return {SONG_ENDED, stamper.nPeriod + 1};
         }
     }
 
@@ -118,12 +115,46 @@ class SONG_RUNNER {
         lane.nNext = nLast + 1;
     }
 
+    // Where the track's countdown goes at dRate, and so whether and when it plays next.
     void LookAhead(int i, double dRate) {
         LANE& lane = lanes[i];
         const COUNTDOWN_RUN run =
             RunCountdown(song->lpTracks[i].fTicksToNext, dRate, nMaxPeriods - lane.nNext);
         lane.nEnd = run.nEnd;
         lane.nAt = lane.nNext + run.nPeriods - 1;
+        if (lane.nEnd == COUNTDOWN_DUE) {
+            due.push_back({lane.nAt, i});
+            std::push_heap(due.begin(), due.end(), std::greater<>());
+        }
+        if (lane.nEnd == COUNTDOWN_STILL) nLastStill = std::max(nLastStill, lane.nAt);
+        nLimited += lane.nEnd == COUNTDOWN_LIMIT;
+    }
+
+    // Every running track looked at anew, at the rate in force.
+    void LookAheadAll(double dRate) {
+        due.clear();
+        nLastStill = 0;
+        nLimited = 0;
+        for (int i = 0; i < song->nTracks; ++i)
+            if (!song->lpTracks[i].bEnded) LookAhead(i, dRate);
+    }
+
+    // The track due first, taken out of the waiting ones.
+    int TakeFirstDue() {
+        std::pop_heap(due.begin(), due.end(), std::greater<>());
+        const int i = due.back().second;
+        due.pop_back();
+        return i;
+    }
+
+    // The period stamper.nPeriod for track i, which PlayTick does not pass over in it.
+    void PlayTrack(int i, double dRateBefore) {
+        const uint32_t nPeriod = stamper.nPeriod;
+        CatchUp(i, nPeriod - 1, dRateBefore);
+        if (PlayTrackTick(song, i, stamper))
+            --nRunning;
+        else
+            lanes[i].nNext = nPeriod + 1;
     }
 
     // Plays the period stamper.nPeriod, in which some track has an event due: as PlayTick, the
@@ -131,40 +162,49 @@ class SONG_RUNNER {
     // Returns whether any track still runs.
     bool PlayPeriod() {
         const uint32_t nPeriod = stamper.nPeriod;
-        const double dRateBefore = TicksPerPeriod(song);
-        double dRate = dRateBefore;
-        bool bRunning = false;
-        for (int i = 0; i < song->nTracks; ++i) {
-            if (song->lpTracks[i].bEnded) continue;
-            LANE& lane = lanes[i];
-            if (dRate == dRateBefore && !(lane.nEnd == COUNTDOWN_DUE && lane.nAt == nPeriod)) {
-                bRunning = true;
-                continue;
-            }
-            CatchUp(i, nPeriod - 1, dRateBefore);
-            const bool bEnded = PlayTrackTick(song, i, stamper);
-            if (!bEnded) {
-                bRunning = true;
-                lane.nNext = nPeriod + 1;
-            }
-            if (TicksPerPeriod(song) != dRate) {
-                // The tracks before this one have had this period at the rate they had.
-                dRate = TicksPerPeriod(song);
-                for (int j = 0; j < i; ++j) {
-                    if (song->lpTracks[j].bEnded) continue;
-                    CatchUp(j, nPeriod, dRateBefore);
-                    LookAhead(j, dRate);
-                }
-            }
-            if (!bEnded) LookAhead(i, dRate);
+        const double dRate = TicksPerPeriod(song);
+        while (!due.empty() && due.front().first == nPeriod) {
+            const int i = TakeFirstDue();
+            PlayTrack(i, dRate);
+            if (TicksPerPeriod(song) != dRate) return FinishTempoPeriod(i, dRate);
+            if (!song->lpTracks[i].bEnded) LookAhead(i, dRate);
         }
-        return bRunning;
+        return nRunning > 0;
+    }
+
+    // The rest of a period in which track iChanged has changed the tempo: every later track has
+    // the period at the new rate, or at the one after a further change; the tracks before the
+    // last change had it at the rate the period began with. Then every track is looked at anew.
+    bool FinishTempoPeriod(int iChanged, double dRateBefore) {
+        const uint32_t nPeriod = stamper.nPeriod;
+        double dRate = TicksPerPeriod(song);
+        int iLastChange = iChanged;
+        for (int i = iChanged + 1; i < song->nTracks; ++i) {
+            if (song->lpTracks[i].bEnded) continue;
+            const LANE& lane = lanes[i];
+            if (dRate == dRateBefore && !(lane.nEnd == COUNTDOWN_DUE && lane.nAt == nPeriod))
+                continue;
+            PlayTrack(i, dRateBefore);
+            if (TicksPerPeriod(song) != dRate) {
+                dRate = TicksPerPeriod(song);
+                iLastChange = i;
+            }
+        }
+        for (int j = 0; j < iLastChange; ++j)
+            if (!song->lpTracks[j].bEnded) CatchUp(j, nPeriod, dRateBefore);
+        LookAheadAll(dRate);
+        return nRunning > 0;
     }
 
     MIDI_FILE* song;
     const uint32_t nMaxPeriods;
     PERIOD_STAMPER stamper;
     std::vector<LANE> lanes;
+    // The tracks with an event due as (period, index), a heap with the earliest first.
+    std::vector<std::pair<uint32_t, int>> due;
+    uint32_t nLastStill = 0; // the latest nAt of a track whose countdown stands still
+    int nLimited = 0;        // tracks still counting down after the most periods asked for
+    int nRunning = 0;        // tracks that have not ended
 };
 
 } // namespace
