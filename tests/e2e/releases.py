@@ -201,4 +201,22 @@ def first_start_without_display(launcher, env):
         "tinto2.mid", "wine.log", "wineprefix"])
     windows = player / "wineprefix/drive_c/windows"
     assert (windows / "system32").is_dir() and not (windows / "syswow64").exists()
+    deadline = time.monotonic() + 10
+    while wine_processes_in(player) and time.monotonic() < deadline:
+        time.sleep(0.2)
+    assert not wine_processes_in(player), "Wine's processes of the prefix outlive the launcher"
     return player
+
+
+def wine_processes_in(folder):
+    """The names of the running processes whose Wine prefix lies in the folder."""
+    prefix = b"WINEPREFIX=" + str(folder).encode()
+    names = []
+    for entry in Path("/proc").iterdir():
+        try:
+            if entry.name.isdigit() and any(
+                    v.startswith(prefix) for v in (entry / "environ").read_bytes().split(b"\0")):
+                names.append((entry / "comm").read_text().strip())
+        except OSError:  # ended meanwhile, or not ours to read
+            pass
+    return names
