@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <vector>
 #include "FileOut.h"
+#include "Texts.h"
 
 namespace {
 
@@ -14,12 +15,6 @@ struct Listed {
 std::vector<Listed>& Assets() {
     static std::vector<Listed> assets;
     return assets;
-}
-
-void WriteText(const std::string& text, const std::string& path) {
-    ByteWriter out;
-    out.bytes(text.data(), text.size());
-    out.save(path);
 }
 
 } // namespace
@@ -36,13 +31,25 @@ void WriteAssetList(const std::string& outDir) {
     std::string script = "// Written by tools/assetgen: every picture, sound, icon and cursor it "
                          "made for the program.\n";
     std::string pictures;
-    for (const Listed& a : Assets()) {
-        std::string file = a.path.lexically_relative(outDir).generic_string();
-        script += a.path.stem().string() + " " + a.type + " \"" + file + "\"\n";
-        if (a.bits)
-            pictures += file + " " + std::to_string(a.width) + " " + std::to_string(a.height) +
-                        " " + std::to_string(a.bits) + "\n";
+    // A file in a folder named after a language is that language's version of the resource of
+    // the same name, listed under the language's LANGUAGE statement after all the others.
+    for (const Language& language : Languages()) {
+        const bool english = &language == &Languages().front();
+        if (!english) script += std::string("\nLANGUAGE ") + language.rcLanguage + "\n";
+        for (const Listed& a : Assets()) {
+            const std::string folder = a.path.parent_path().filename().string();
+            bool localised = false;
+            for (const Language& other : Languages())
+                localised = localised || folder == other.code;
+            if (english ? localised : folder != language.code) continue;
+            std::string file = a.path.lexically_relative(outDir).generic_string();
+            script += a.path.stem().string() + " " + a.type + " \"" + file + "\"\n";
+            if (a.bits)
+                pictures += file + " " + std::to_string(a.width) + " " + std::to_string(a.height) +
+                            " " + std::to_string(a.bits) + "\n";
+        }
     }
-    WriteText(script, outDir + "/assets.rc");
-    WriteText(pictures, outDir + "/bitmaps.txt");
+    script += std::string("\nLANGUAGE ") + Languages().front().rcLanguage + "\n";
+    SaveText(script, outDir + "/assets.rc");
+    SaveText(pictures, outDir + "/bitmaps.txt");
 }

@@ -36,3 +36,9 @@ void ByteWriter::save(const std::string& path) const {
         std::exit(1);
     }
 }
+
+void SaveText(const std::string& text, const std::string& path) {
+    ByteWriter out;
+    out.bytes(text.data(), text.size());
+    out.save(path);
+}

@@ -22,3 +22,6 @@ class ByteWriter {
   private:
     std::vector<uint8_t> data_;
 };
+
+// Writes a text file, stopping the generator with a message when that fails.
+void SaveText(const std::string& text, const std::string& path);

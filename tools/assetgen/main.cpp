@@ -15,6 +15,7 @@
 #include "Screens.h"
 #include "Song.h"
 #include "Sounds.h"
+#include "Texts.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -25,6 +26,10 @@ int main(int argc, char** argv) {
     for (const char* sub : {"bmp", "wav", "pages", "icons", "installer"})
         std::filesystem::create_directories(out + "/" + sub);
 
+    LoadTexts(art + "/texts/texts.txt");
+    for (const Language& language : Languages())
+        if (&language != &Languages().front())
+            std::filesystem::create_directories(out + "/bmp/" + language.code);
     Canvas frame(SCREEN_WIDTH, SCREEN_HEIGHT);
     DrawFrame(frame);
     WriteScreens(frame, art, out + "/bmp");
@@ -35,6 +40,7 @@ int main(int argc, char** argv) {
     WriteSounds(out + "/wav");
     WriteSong(art + "/music/tinto2.score", out + "/tinto2.mid");
     WriteLayoutFile(out + "/screen-layout.txt");
+    WriteStringTables(out + "/strings.rc");
     WriteAssetList(out);
     return 0;
 }

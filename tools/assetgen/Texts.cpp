@@ -1,0 +1,138 @@
+#include "Texts.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+
+#include "FileOut.h"
+#include "pages/PageMessages.h"
+#include "version.h"
+
+namespace {
+
+struct Entry {
+    std::string english;
+    std::map<std::string, std::string> translations; // by language code; absent: English kept
+};
+
+std::map<std::string, Entry>& Table() {
+    static std::map<std::string, Entry> table;
+    return table;
+}
+
+std::vector<std::string>& Keys() {
+    static std::vector<std::string> keys;
+    return keys;
+}
+
+[[noreturn]] void Fail(const std::string& path, int line, const std::string& why) {
+    std::fprintf(stderr, "%s:%d: %s\n", path.c_str(), line, why.c_str());
+    std::exit(1);
+}
+
+// A text as a string in the resource script: quotes doubled, nothing else needs escaping.
+std::string Quoted(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text)
+        out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + "\"";
+}
+
+} // namespace
+
+const std::vector<Language>& Languages() {
+    static const std::vector<Language> languages = {
+        {"en", "LANG_ENGLISH, SUBLANG_ENGLISH_US"}, {"de", "LANG_GERMAN, SUBLANG_NEUTRAL"},
+        {"fr", "LANG_FRENCH, SUBLANG_NEUTRAL"},     {"es", "LANG_SPANISH, SUBLANG_NEUTRAL"},
+        {"it", "LANG_ITALIAN, SUBLANG_NEUTRAL"},    {"pt", "LANG_PORTUGUESE, SUBLANG_NEUTRAL"},
+        {"nl", "LANG_DUTCH, SUBLANG_NEUTRAL"},      {"pl", "LANG_POLISH, SUBLANG_NEUTRAL"},
+        {"sv", "LANG_SWEDISH, SUBLANG_NEUTRAL"},    {"ru", "LANG_RUSSIAN, SUBLANG_NEUTRAL"},
+    };
+    return languages;
+}
+
+void LoadTexts(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) Fail(path, 0, "cannot be read");
+    std::string line, key;
+    std::map<std::string, bool> given;
+    auto finish = [&](int at) {
+        if (key.empty()) return;
+        for (const Language& language : Languages())
+            if (!given[language.code])
+                Fail(path, at, "[" + key + "] has no text in " + language.code);
+    };
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (line.empty() || line[0] == '#') continue;
+        if (line.front() == '[' && line.back() == ']') {
+            finish(number);
+            key = line.substr(1, line.size() - 2);
+            if (Table().count(key)) Fail(path, number, "[" + key + "] twice");
+            Table()[key];
+            Keys().push_back(key);
+            given.clear();
+            continue;
+        }
+        const size_t space = line.find(' ');
+        if (key.empty() || space == std::string::npos || space + 1 == line.size())
+            Fail(path, number, "not a text: " + line);
+        const std::string code = line.substr(0, space), text = line.substr(space + 1);
+        bool known = false;
+        for (const Language& language : Languages())
+            known = known || code == language.code;
+        if (!known) Fail(path, number, "no such language: " + code);
+        if (given[code]) Fail(path, number, "[" + key + "] in " + code + " twice");
+        given[code] = true;
+        Entry& entry = Table()[key];
+        if (code == "en") {
+            if (text == "~") Fail(path, number, "English has no English to keep");
+            entry.english = text;
+        } else if (text != "~") {
+            entry.translations[code] = text;
+        }
+    }
+    finish(number);
+}
+
+const std::string& Text(const std::string& key, const Language& language) {
+    auto it = Table().find(key);
+    if (it == Table().end()) {
+        std::fprintf(stderr, "assetgen: the texts have no [%s]\n", key.c_str());
+        std::exit(1);
+    }
+    auto translated = it->second.translations.find(language.code);
+    return translated == it->second.translations.end() ? it->second.english : translated->second;
+}
+
+const std::vector<std::string>& TextKeys() { return Keys(); }
+
+bool KeepsEnglish(const std::string& key, const Language& language) {
+    return std::string(language.code) != "en" &&
+           !Table().at(key).translations.count(language.code);
+}
+
+void WriteStringTables(const std::string& path) {
+    // The English table keeps the words the page tool prints and the edition's name.
+    const Language& english = Languages().front();
+    if (Text("IDS_NOTAPAGE", english) != PAGE_TEXT_NOT_A_PAGE ||
+        Text("IDS_FILEMISSING", english) != PAGE_TEXT_FILE_MISSING ||
+        PIGMENTIA_PRODUCT_NAME ": " + Text("IDS_BOOKNAME", english) != PIGMENTIA_EDITION_TEXT) {
+        std::fprintf(stderr, "assetgen: the English texts differ from PageMessages.h or the "
+                             "edition's name\n");
+        std::exit(1);
+    }
+    std::string script = "// Written by tools/assetgen from art/texts/texts.txt: the string table in "
+                         "every language of the book.\n#pragma code_page(65001)\n";
+    for (const Language& language : Languages()) {
+        script += std::string("\nLANGUAGE ") + language.rcLanguage + "\nSTRINGTABLE\nBEGIN\n";
+        for (const std::string& key : Keys())
+            if (key.rfind("IDS_", 0) == 0)
+                script += "    " + key + " " + Quoted(Text(key, language)) + "\n";
+        script += "END\n";
+    }
+    script += std::string("\nLANGUAGE ") + Languages().front().rcLanguage + "\n";
+    SaveText(script, path);
+}
