@@ -3,6 +3,7 @@
 #include "base/App_win.h"
 #include "base/Services_win.h"
 #include "pages/PageStore.h"
+#include "resources/resource.h"
 
 namespace {
 GMEM_FAIL_HANDLER pfnFailHandler = nullptr;
@@ -18,7 +19,7 @@ GMEM_FAIL_HANDLER GmemSetFailHandler(GMEM_FAIL_HANDLER handler) {
 }
 
 int OutOfMemoryRetry(uint32_t) {
-    return MessageBoxA(hWndMain, "There is not enough memory to play this game.", "Error",
+    return MessageBoxA(hWndMain, LoadResString(IDS_NOMEMORY, 0), LoadResString(IDS_ERROR, 1),
                        MB_RETRYCANCEL) == IDRETRY;
 }
 

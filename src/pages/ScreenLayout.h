@@ -27,3 +27,11 @@ static_assert(PAGE_RECT.bottom + FRAME_WIDTH == SCREEN_HEIGHT, "and as high at t
 constexpr int TITLE_WIDTH = 140, TITLE_HEIGHT = 10;
 constexpr SCREEN_RECT TITLE_RECT = {(SCREEN_WIDTH - TITLE_WIDTH) / 2, 561,
                                     (SCREEN_WIDTH + TITLE_WIDTH) / 2, 561 + TITLE_HEIGHT};
+
+// The ending screen's words, each language's in two strips over the dots of its one picture:
+// above the scene and below it.
+constexpr struct {
+    int x, width;
+    int top, topHeight;
+    int bottom, bottomHeight;
+} ENDING_WORDS = {40, 720, 4, 96, 506, 64};

@@ -18,7 +18,7 @@
 #define IDS_ABOUT 25
 #define IDS_PRINTOPTIONS 26
 #define IDS_OK 27
-#define IDS_BOOKNAME 28
+#define IDS_ABOUTTITLE 28
 #define IDS_VERSION 29
 #define IDS_ARTWORK 30
 #define IDS_MUSIC 31

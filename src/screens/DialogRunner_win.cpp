@@ -8,14 +8,31 @@
 #include "screens/Fonts_win.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 HGLOBAL BuildDialogTemplate(int index) {
     const LONG units = GetDialogBaseUnits();
     const unsigned baseX = LOWORD(units), baseY = HIWORD(units);
     HGLOBAL hBlock = GlobalAlloc(GMEM_ZEROINIT, DIALOG_TEMPLATE_BYTES); // fixed: handle is address
     if (!hBlock) return nullptr;
-    WriteDialogTemplate(static_cast<uint8_t*>(hBlock), DialogDefs[index], ControlDefLists[index],
-                        baseX, baseY);
+    // The controls with their words from the string table, in the user's language.
+    std::vector<CONTROL_DEF> controls;
+    std::vector<std::wstring> texts;
+    for (const CONTROL_DEF* c = ControlDefLists[index];; ++c) {
+        controls.push_back(*c);
+        if (!c->windowClass) break;
+    }
+    texts.reserve(controls.size());
+    for (CONTROL_DEF& control : controls) {
+        if (!control.textId) continue;
+        const wchar_t* text = nullptr;
+        const int length = LoadStringW(hInst, control.textId, reinterpret_cast<LPWSTR>(&text), 0);
+        texts.emplace_back(text, length > 0 ? size_t(length) : 0);
+        control.text = reinterpret_cast<const char16_t*>(texts.back().c_str());
+    }
+    WriteDialogTemplate(static_cast<uint8_t*>(hBlock), DialogDefs[index], controls.data(), baseX,
+                        baseY);
     return hBlock;
 }
 
@@ -26,7 +43,8 @@ INT_PTR RunDialog(HWND hWndParent, int index, DLGPROC dlgProc, LPARAM lParam) {
     if (index == DLG_OPTIONS || index == DLG_ENDING) modal.emplace();
     HGLOBAL hTemplate = BuildDialogTemplate(index);
     if (!hTemplate) {
-        MessageBoxA(hWndParent, "Insufficient memory.", LoadResString(IDS_APPNAME, 1), MB_OK);
+        MessageBoxA(hWndParent, LoadResString(IDS_DIALOGMEMORY, 0), LoadResString(IDS_APPNAME, 1),
+                    MB_OK);
         return 0;
     }
     const INT_PTR result = DialogBoxIndirectParamA(hInst, static_cast<LPCDLGTEMPLATEA>(hTemplate),

@@ -1,5 +1,6 @@
 #include "screens/DialogTables.h"
 
+#include "resources/resource.h"
 #include "version.h"
 
 namespace {
@@ -17,9 +18,9 @@ const char16_t BUTTON[] = u"BUTTON";
 const char16_t STATIC[] = u"STATIC";
 
 const CONTROL_DEF OptionsControls[] = {
-    {39, 124, 104, 23, IDOK_ID, OWNER_DRAWN_BUTTON, BUTTON, u"&Done"},
-    {39, 35, 104, 23, IDC_ABOUT, OWNER_DRAWN_BUTTON, BUTTON, u"&About"},
-    {39, 68, 104, 23, IDC_PRINTOPTIONS, OWNER_DRAWN_BUTTON, BUTTON, u"&Printing Options"},
+    {39, 124, 104, 23, IDOK_ID, OWNER_DRAWN_BUTTON, BUTTON, u"", IDS_DONE},
+    {39, 35, 104, 23, IDC_ABOUT, OWNER_DRAWN_BUTTON, BUTTON, u"", IDS_ABOUT},
+    {39, 68, 104, 23, IDC_PRINTOPTIONS, OWNER_DRAWN_BUTTON, BUTTON, u"", IDS_PRINTOPTIONS},
     {},
 };
 
@@ -27,28 +28,26 @@ const CONTROL_DEF PrintOptionsControls[] = {
     {39, 53, 105, 12, IDC_LAYOUT_DEFAULT, RADIO_BUTTON, BUTTON, u""},
     {39, 70, 105, 12, IDC_LAYOUT_ALT1, RADIO_BUTTON, BUTTON, u""},
     {39, 87, 105, 12, IDC_LAYOUT_ALT2, RADIO_BUTTON, BUTTON, u""},
-    {64, 150, 48, 23, IDOK_ID, OWNER_DRAWN_BUTTON, BUTTON, u"&OK"},
+    {64, 150, 48, 23, IDOK_ID, OWNER_DRAWN_BUTTON, BUTTON, u"", IDS_OK},
     {},
 };
 
 // Each line spans the whole dialog so that its text is centred across it.
 const CONTROL_DEF AboutControls[] = {
     {82, 22, 16, 16, IDC_ABOUT_ICON, ICON, STATIC, u"HUEIcon"},
-    {0, 48, 180, 9, IDC_ABOUT_TITLE, CENTRED_TEXT, STATIC, u"" PIGMENTIA_EDITION_TEXT},
-    {0, 58, 180, 9, IDC_ABOUT_VERSION, CENTRED_TEXT, STATIC, u"Version " PIGMENTIA_VERSION_TEXT},
+    {0, 48, 180, 9, IDC_ABOUT_TITLE, CENTRED_TEXT, STATIC, u"", IDS_ABOUTTITLE},
+    {0, 58, 180, 9, IDC_ABOUT_VERSION, CENTRED_TEXT, STATIC, u"", IDS_VERSION},
     {0, 80, 180, 9, IDC_ABOUT_RIGHTS, CENTRED_TEXT, STATIC, u"" PIGMENTIA_COPYRIGHT_TEXT},
-    {0, 89, 180, 9, IDC_ABOUT_ARTWORK, CENTRED_TEXT, STATIC,
-     u"Pictures drawn by the Pigmentia team"},
-    {0, 97, 180, 9, IDC_ABOUT_MUSIC, CENTRED_TEXT, STATIC, u"Music composed by the Pigmentia team"},
-    {0, 111, 180, 9, IDC_ABOUT_ADDRESS, CENTRED_TEXT, STATIC,
-     u"The Pigmentia developers, on the web at"},
+    {0, 89, 180, 9, IDC_ABOUT_ARTWORK, CENTRED_TEXT, STATIC, u"", IDS_ARTWORK},
+    {0, 97, 180, 9, IDC_ABOUT_MUSIC, CENTRED_TEXT, STATIC, u"", IDS_MUSIC},
+    {0, 111, 180, 9, IDC_ABOUT_ADDRESS, CENTRED_TEXT, STATIC, u"", IDS_ADDRESS},
     {0, 125, 180, 9, IDC_ABOUT_WEB, CENTRED_TEXT, STATIC, u"www.pigmentia.example"},
-    {64, 150, 48, 23, IDOK_ID, OWNER_DRAWN_BUTTON, BUTTON, u"&OK"},
+    {64, 150, 48, 23, IDOK_ID, OWNER_DRAWN_BUTTON, BUTTON, u"", IDS_OK},
     {},
 };
 
 const CONTROL_DEF EndingControls[] = {
-    {177, 272, 48, 23, IDOK_ID, OWNER_DRAWN_BUTTON, BUTTON, u"&OK"},
+    {177, 272, 48, 23, IDOK_ID, OWNER_DRAWN_BUTTON, BUTTON, u"", IDS_OK},
     {},
 };
 

@@ -14,13 +14,16 @@ struct DIALOG_DEF {
     const char16_t* face;
 };
 
-// A control list ends with an all-zero record (null windowClass).
+// A control list ends with an all-zero record (null windowClass). A control whose words are in
+// the string table names them by textId; the program puts them in its text, in the user's
+// language, before the template is written.
 struct CONTROL_DEF {
     int32_t x, y, cx, cy; // table units, all converted
     int32_t id;
     uint32_t style; // the writer adds WS_CHILD
     const char16_t* windowClass;
     const char16_t* text;
+    uint16_t textId = 0;
 };
 
 constexpr uint32_t DS_SETFONT_STYLE = 0x40;

@@ -18,7 +18,10 @@ const PICTURE OptionsPictures[] = {{"IntroBackGrd", 0, 0}};
 const PICTURE AboutPictures[] = {{"IntroBackGrd", 0, 0}, {"AboutTextFrame", 18, 20}};
 const PICTURE PrintOptionsPictures[] = {
     {"IntroBackGrd", 0, 0}, {"AboutTextFrame", 18, 20}, {"PrintOptions", 54, 82}};
-const PICTURE EndingPictures[] = {{"EndingScrn", 0, 0}};
+// The ending's words lie over its picture, in the user's language.
+const PICTURE EndingPictures[] = {{"EndingScrn", 0, 0},
+                                  {"EndingTop", ENDING_WORDS.x, ENDING_WORDS.top},
+                                  {"EndingBottom", ENDING_WORDS.x, ENDING_WORDS.bottom}};
 
 struct BUTTON_FACES {
     int id;

@@ -8,7 +8,7 @@ ending dialog 800x600 at (0,0).
 import struct
 import time
 
-from harness import ASSETS
+from harness import ASSETS, LAYOUT
 
 DIALOG_X, DIALOG_Y = 220, 120
 
@@ -44,6 +44,32 @@ class Picture:
             p = row + 3 * x
         b, g, r = self.data[p:p + 3]
         return (r, g, b)
+
+
+class Layered:
+    """Pictures drawn one over another, as a dialog paints them: the last one that covers a point
+    shows there. `over` holds (name, x, y)."""
+
+    def __init__(self, base, *over):
+        self.base = Picture(base)
+        self.width, self.height = self.base.width, self.base.height
+        self.over = [(Picture(name), x, y) for name, x, y in over]
+
+    def pixel(self, x, y):
+        for picture, px, py in reversed(self.over):
+            if px <= x < px + picture.width and py <= y < py + picture.height:
+                return picture.pixel(x - px, y - py)
+        return self.base.pixel(x, y)
+
+
+def ending_picture(language=""):
+    """The ending screen as it is painted: its picture, and the words of the language (English
+    without one) over it."""
+    folder = f"{language}/" if language else ""
+    return Layered("EndingScrn",
+                   (folder + "EndingTop", LAYOUT["ENDING_WORDS_LEFT"], LAYOUT["ENDING_WORDS_TOP"]),
+                   (folder + "EndingBottom", LAYOUT["ENDING_WORDS_LEFT"],
+                    LAYOUT["ENDING_WORDS_BOTTOM"]))
 
 
 def points_unlike_picture(shot, picture, at, points, origin=(0, 0)):

@@ -21,7 +21,9 @@ def backdrop_colour(shot, book):
 
 
 def assert_shows(shot, picture, at, points):
-    unlike = ds.points_unlike_picture(shot, ds.Picture(picture), at, points)
+    if isinstance(picture, str):
+        picture = ds.Picture(picture)
+    unlike = ds.points_unlike_picture(shot, picture, at, points)
     assert not unlike, (picture, [(p, shot.pixel(at[0] + p[0], at[1] + p[1])) for p in unlike[:5]])
 
 
@@ -74,7 +76,7 @@ def test_on_a_bigger_screen_every_screen_of_the_book_sits_in_the_middle():
                                    timeout=20, what="the ending screen")[0]
             assert (ending.x, ending.y, ending.width, ending.height) == (x0, y0, BOOK_W, BOOK_H)
             shot = game.screenshot(f"ending-{width}")
-            assert_shows(shot, "EndingScrn", (x0, y0), ds.grid(0, 0, BOOK_W, 500, 23) +
+            assert_shows(shot, ds.ending_picture(), (x0, y0), ds.grid(0, 0, BOOK_W, 500, 23) +
                          [(BOOK_W - 1, y) for y in range(0, BOOK_H, 11)])
             assert game.through_ending_screen() == 0
 

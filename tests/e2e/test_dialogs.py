@@ -86,7 +86,7 @@ def test_quit_shows_the_ending_screen_which_only_its_ok_button_ends():
         assert not unlike, unlike[:10]
         points = [p for p in ds.grid(4, 4, 800, 600, 20) + [(799, y) for y in range(0, 600, 7)]
                   if not (x <= p[0] < x + w and y <= p[1] < y + h)]
-        unlike = ds.points_unlike_picture(shot, ds.Picture("EndingScrn"), (0, 0), points)
+        unlike = ds.points_unlike_picture(shot, ds.ending_picture(), (0, 0), points)
         assert not unlike, [(p, shot.pixel(*p)) for p in unlike[:5]]
         assert game.process.poll() is None
         game.click(*ds.ENDING_OK_BUTTON)

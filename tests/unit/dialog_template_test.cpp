@@ -1,7 +1,7 @@
 #include "asset_files.h"
 #include "screens/DialogTables.h"
 #include "screens/DialogTemplate.h"
-#include "version.h"
+#include "resources/resource.h"
 
 #include <gtest/gtest.h>
 
@@ -135,11 +135,14 @@ TEST(DialogTemplate, HeaderSizesScaleWithTheBaseUnitsAndTruncatePositionStaysAsG
 }
 
 TEST(DialogTemplate, ItemsAreAlignedInListOrderWithConvertedRectangles) {
+    // A text the program takes from the string table is empty in the table and named by its
+    // string id, which the program's own words replace before the template is written.
     struct Expect {
         uint16_t id, x, y, cx, cy;
         uint32_t style;
         const char16_t* windowClass;
         const char16_t* text;
+        uint16_t textId = 0;
     };
     struct Case {
         int index;
@@ -149,9 +152,9 @@ TEST(DialogTemplate, ItemsAreAlignedInListOrderWithConvertedRectangles) {
         {DLG_OPTIONS,
          8,
          16,
-         {{1, 39, 124, 104, 23, 0x5000000B, u"BUTTON", u"&Done"},
-          {110, 39, 35, 104, 23, 0x5000000B, u"BUTTON", u"&About"},
-          {111, 39, 68, 104, 23, 0x5000000B, u"BUTTON", u"&Printing Options"}}},
+         {{1, 39, 124, 104, 23, 0x5000000B, u"BUTTON", u"", IDS_DONE},
+          {110, 39, 35, 104, 23, 0x5000000B, u"BUTTON", u"", IDS_ABOUT},
+          {111, 39, 68, 104, 23, 0x5000000B, u"BUTTON", u"", IDS_PRINTOPTIONS}}},
         // 39 * 8 / 10 = 31.2, 53 * 16 / 20 = 42.4, 105 * 8 / 10 = 84, 12 * 16 / 20 = 9.6
         {DLG_PRINTOPTIONS,
          10,
@@ -159,8 +162,8 @@ TEST(DialogTemplate, ItemsAreAlignedInListOrderWithConvertedRectangles) {
          {{112, 31, 42, 84, 9, 0x50000004, u"BUTTON", u""},
           {113, 31, 56, 84, 9, 0x50000004, u"BUTTON", u""},
           {114, 31, 69, 84, 9, 0x50000004, u"BUTTON", u""},
-          {1, 51, 120, 38, 18, 0x5000000B, u"BUTTON", u"&OK"}}},
-        {DLG_ENDING, 8, 16, {{1, 177, 272, 48, 23, 0x5000000B, u"BUTTON", u"&OK"}}},
+          {1, 51, 120, 38, 18, 0x5000000B, u"BUTTON", u"", IDS_OK}}},
+        {DLG_ENDING, 8, 16, {{1, 177, 272, 48, 23, 0x5000000B, u"BUTTON", u"", IDS_OK}}},
     };
     for (const Case& c : cases) {
         Block block;
@@ -180,6 +183,7 @@ TEST(DialogTemplate, ItemsAreAlignedInListOrderWithConvertedRectangles) {
             EXPECT_EQ(got.cy, want.cy);
             EXPECT_EQ(got.windowClass, want.windowClass);
             EXPECT_EQ(got.text, want.text);
+            EXPECT_EQ(ControlDefLists[c.index][i].textId, want.textId);
             EXPECT_EQ(got.creationData, 0);
         }
     }
@@ -194,14 +198,15 @@ TEST(DialogTemplate, AboutLinesAreCentredStaticsInListOrder) {
         EXPECT_EQ(t.items[i].id, ids[i]) << i;
     EXPECT_EQ(t.items[0].style, 0x50000003u);
     EXPECT_EQ(t.items[0].text, u"HUEIcon");
-    EXPECT_EQ(t.items[2].text, u"Version " PIGMENTIA_VERSION_TEXT);
+    EXPECT_EQ(ControlDefLists[DLG_ABOUT][1].textId, IDS_ABOUTTITLE);
+    EXPECT_EQ(ControlDefLists[DLG_ABOUT][2].textId, IDS_VERSION);
     for (size_t i = 1; i <= 7; ++i) {
         EXPECT_EQ(t.items[i].windowClass, u"STATIC") << i;
         EXPECT_EQ(t.items[i].style, 0x50000001u) << i;
         EXPECT_EQ(t.items[i].x, 0) << i;
         EXPECT_EQ(t.items[i].cx, 180) << i;
         EXPECT_EQ(t.items[i].cy, 9) << i;
-        EXPECT_FALSE(t.items[i].text.empty()) << i;
+        EXPECT_EQ(t.items[i].text.empty(), ControlDefLists[DLG_ABOUT][i].textId != 0) << i;
     }
 }
 

@@ -63,6 +63,22 @@ void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) 
     cairo_close_path(cr);
 }
 
+void CopyPart(const Canvas& canvas, int x, int y, Canvas& part) {
+    cairo_set_source_surface(part.cr(), canvas.surface(), -x, -y);
+    cairo_paint(part.cr());
+}
+
+double TextWidth(cairo_t* cr, const std::string& text, double size, bool bold) {
+    cairo_save(cr);
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t ext;
+    cairo_text_extents(cr, text.c_str(), &ext);
+    cairo_restore(cr);
+    return ext.x_advance;
+}
+
 void CenteredText(cairo_t* cr, const std::string& text, double cx, double cy, double size,
                   bool bold) {
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,

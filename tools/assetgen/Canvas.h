@@ -48,6 +48,12 @@ Rgb Lighter(Rgb c, double t);
 Rgb Darker(Rgb c, double t);
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 
+// Fills `part` with what `canvas` shows from (x, y) on.
+void CopyPart(const Canvas& canvas, int x, int y, Canvas& part);
+
+// How far a text in the book's face advances at `size` pixels.
+double TextWidth(cairo_t* cr, const std::string& text, double size, bool bold = true);
+
 // Text in the book's face (DejaVu Sans, bold when asked), centred on (cx, cy).
 void CenteredText(cairo_t* cr, const std::string& text, double cx, double cy, double size,
                   bool bold = true);

@@ -1,14 +1,21 @@
 #include "Faces.h"
+#include <algorithm>
 #include <cmath>
 #include <vector>
 #include "BmpFile.h"
 #include "Frame.h"
+#include "Texts.h"
 #include "controls/ControlLayout.h"
 #include "pages/ColorTable.h"
 #include "pages/PageFormat.h"
 #include "resources/resource.h"
 
 namespace {
+
+// A word beside its picture: the room it keeps from the face's outline and the smallest size it
+// may shrink to; a word under its picture: its size and room.
+constexpr double BESIDE_MARGIN = 5.5, MIN_BESIDE_TEXT_SIZE = 11;
+constexpr double STACKED_TEXT_SIZE = 10, STACKED_MARGIN = 4;
 
 Rgb PaintColor(int k) {
     return Rgb{ColorTable[k].red, ColorTable[k].green, ColorTable[k].blue};
@@ -58,7 +65,8 @@ struct ButtonFace {
     const char* up;
     const char* down;
     int width, height;
-    const char* word;
+    const char*
+        word; // its key in the texts; a button's text from the string table shows without its "&"
     Icon icon;
     Rgb color;
     bool onFrame; // on the colouring screen's frame, else on a dialog's paper
@@ -75,18 +83,18 @@ const struct {
     Icon icon;
     Rgb color;
 } kCommandLooks[COMMAND_SLOTS - 1] = {
-    {"Quit", Icon::Door, kRed},         {"Print", Icon::Printer, kBlue},
-    {"Clear", Icon::Eraser, kPurple},   {"Info", Icon::Info, kGreen},
-    {"Back", Icon::ArrowLeft, kOrange}, {"Next", Icon::ArrowRight, kOrange},
+    {"face:quit", Icon::Door, kRed},         {"face:print", Icon::Printer, kBlue},
+    {"face:clear", Icon::Eraser, kPurple},   {"face:info", Icon::Info, kGreen},
+    {"face:back", Icon::ArrowLeft, kOrange}, {"face:next", Icon::ArrowRight, kOrange},
 };
 
 // The buttons of the intro screen and the dialogs, on paper.
 const ButtonFace kPaperButtons[] = {
-    {"OKButtonUp", "OKButtonDown", 96, 46, "OK", Icon::Check, kGreen, false, {}},
-    {"AboutUp", "AboutDown", 208, 46, "About", Icon::Info, kTeal, false, {}},
-    {"PrintOptUp", "PrintOptDown", 208, 46, "Printing Options", Icon::Printer, kBlue, false, {}},
-    {"DoneBtnUp", "DoneBtnDown", 208, 46, "Done", Icon::Check, kGreen, false, {}},
-    {"QuitBtnUpEnd", "QuitBtnDnEnd", 96, 46, "Bye!", Icon::Door, kRed, false, {}},
+    {"OKButtonUp", "OKButtonDown", 96, 46, "IDS_OK", Icon::Check, kGreen, false, {}},
+    {"AboutUp", "AboutDown", 208, 46, "IDS_ABOUT", Icon::Info, kTeal, false, {}},
+    {"PrintOptUp", "PrintOptDown", 208, 46, "IDS_PRINTOPTIONS", Icon::Printer, kBlue, false, {}},
+    {"DoneBtnUp", "DoneBtnDown", 208, 46, "IDS_DONE", Icon::Check, kGreen, false, {}},
+    {"QuitBtnUpEnd", "QuitBtnDnEnd", 96, 46, "face:bye", Icon::Door, kRed, false, {}},
 };
 
 std::vector<ButtonFace> AllButtons() {
@@ -109,7 +117,8 @@ std::vector<ButtonFace> AllButtons() {
 
 // A chunky rounded button. Released it stands 4 pixels proud on its shadow; pressed it sits down
 // on the shadow's place, darker, with the light now falling in from the top.
-void DrawButton(const Canvas& screen, const ButtonFace& b, bool pressed, const std::string& path) {
+void DrawButton(const Canvas& screen, const ButtonFace& b, const std::string& word, bool pressed,
+                const std::string& path) {
     Canvas face(b.width, b.height);
     if (b.onFrame)
         Backdrop(face, screen, b.at);
@@ -147,21 +156,29 @@ void DrawButton(const Canvas& screen, const ButtonFace& b, bool pressed, const s
     }
 
     double cy = y + h / 2;
-    bool stacked = b.width < 70; // small buttons: picture above the word
-    if (stacked) {
+    // Picture and word keep clear of the face's outline, the word's own outline included. A word
+    // too long for its face at the face's size makes the picture smaller first, then itself,
+    // down to MIN_BESIDE_TEXT_SIZE; a word longer still, and every word on a small face, stands
+    // under a small picture in the small faces' size.
+    double iconSize = h * 0.72, textSize = b.width > 150 ? 15 : 14, gap = 5;
+    const double room = w - 2 * BESIDE_MARGIN;
+    auto beside = [&] { return iconSize + gap + TextWidth(cr, word, textSize) + textSize / 5; };
+    while (b.width >= 70 && beside() > room && textSize > MIN_BESIDE_TEXT_SIZE) {
+        if (iconSize > h * 0.6)
+            iconSize -= 0.5, gap = std::max(3.0, gap - 0.1);
+        else
+            textSize -= 0.25;
+    }
+    if (b.width < 70 || beside() > room) {
+        RequireFit(TextWidth(cr, word, STACKED_TEXT_SIZE) + STACKED_TEXT_SIZE / 5,
+                   w - 2 * STACKED_MARGIN, word, std::string("the face ") + b.up);
         DrawIcon(cr, b.icon, b.width / 2.0, y + h * 0.36, h * 0.48);
-        OutlinedText(cr, b.word, b.width / 2.0, y + h * 0.78, 10);
+        OutlinedText(cr, word, b.width / 2.0, y + h * 0.78, STACKED_TEXT_SIZE);
     } else {
-        double iconSize = h * 0.72;
-        double textSize = b.width > 150 ? 15 : 14;
-        cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-        cairo_set_font_size(cr, textSize);
-        cairo_text_extents_t ext;
-        cairo_text_extents(cr, b.word, &ext);
-        double gap = 5, total = iconSize + gap + ext.x_advance;
-        double left = (b.width - total) / 2;
+        const double advance = TextWidth(cr, word, textSize);
+        double left = (b.width - (iconSize + gap + advance)) / 2;
         DrawIcon(cr, b.icon, left + iconSize / 2, cy, iconSize);
-        OutlinedText(cr, b.word, left + iconSize + gap + ext.x_advance / 2, cy, textSize);
+        OutlinedText(cr, word, left + iconSize + gap + advance / 2, cy, textSize);
     }
     WriteBmp8(face, path);
 }
@@ -314,10 +331,15 @@ void DrawIcon(cairo_t* cr, Icon icon, double cx, double cy, double size) {
 }
 
 void WriteFaces(const Canvas& screen, const std::string& bmpDir) {
-    for (const ButtonFace& b : AllButtons()) {
-        DrawButton(screen, b, false, bmpDir + "/" + b.up + ".bmp");
-        DrawButton(screen, b, true, bmpDir + "/" + b.down + ".bmp");
-    }
+    for (const ButtonFace& b : AllButtons())
+        for (const Language& language : Languages()) {
+            const std::string folder = PictureFolder(bmpDir, language, {b.word});
+            if (folder.empty()) continue;
+            std::string word = Text(b.word, language);
+            word.erase(std::remove(word.begin(), word.end(), '&'), word.end());
+            DrawButton(screen, b, word, false, folder + "/" + b.up + ".bmp");
+            DrawButton(screen, b, word, true, folder + "/" + b.down + ".bmp");
+        }
     // Tabs: a little wheel of eight of the group's colours.
     for (int g = 0; g < GROUP_COUNT; ++g) {
         auto wheel = [g](cairo_t* cr, double cx, double cy, bool raised) {

@@ -9,11 +9,20 @@ void WriteLayoutFile(const std::string& path) {
         const char* name;
         int value;
     } values[] = {
-        {"SCREEN_WIDTH", SCREEN_WIDTH},  {"SCREEN_HEIGHT", SCREEN_HEIGHT},
-        {"PAGE_LEFT", PAGE_RECT.left},   {"PAGE_TOP", PAGE_RECT.top},
-        {"PAGE_WIDTH", PAGE_WIDTH},      {"PAGE_HEIGHT", PAGE_HEIGHT},
-        {"TITLE_LEFT", TITLE_RECT.left}, {"TITLE_TOP", TITLE_RECT.top},
-        {"TITLE_WIDTH", TITLE_WIDTH},    {"TITLE_HEIGHT", TITLE_HEIGHT},
+        {"SCREEN_WIDTH", SCREEN_WIDTH},
+        {"SCREEN_HEIGHT", SCREEN_HEIGHT},
+        {"PAGE_LEFT", PAGE_RECT.left},
+        {"PAGE_TOP", PAGE_RECT.top},
+        {"PAGE_WIDTH", PAGE_WIDTH},
+        {"PAGE_HEIGHT", PAGE_HEIGHT},
+        {"TITLE_LEFT", TITLE_RECT.left},
+        {"TITLE_TOP", TITLE_RECT.top},
+        {"TITLE_WIDTH", TITLE_WIDTH},
+        {"TITLE_HEIGHT", TITLE_HEIGHT},
+        {"ENDING_WORDS_LEFT", ENDING_WORDS.x},
+        {"ENDING_WORDS_WIDTH", ENDING_WORDS.width},
+        {"ENDING_WORDS_TOP", ENDING_WORDS.top},
+        {"ENDING_WORDS_BOTTOM", ENDING_WORDS.bottom},
     };
     std::string text;
     for (const auto& v : values)
@@ -28,7 +37,5 @@ void WriteLayoutFile(const std::string& path) {
                     std::to_string(b.y) + " " + std::to_string(b.nWidth) + " " +
                     std::to_string(b.nHeight) + "\n";
         }
-    ByteWriter file;
-    file.bytes(text.data(), text.size());
-    file.save(path);
+    SaveText(text, path);
 }

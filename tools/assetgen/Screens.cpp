@@ -9,6 +9,8 @@
 #include "Faces.h"
 #include "Frame.h"
 #include "Svg.h"
+#include "Texts.h"
+#include "pages/ScreenLayout.h"
 #include "pages/BookPages.h"
 #include "version.h"
 
@@ -138,15 +140,25 @@ void WriteIntroPictures(const std::string& artDir, const std::string& bmpDir) {
     cairo_stroke(picture.cr());
     WriteBmp24(picture, bmpDir + "/IntroScr.bmp");
 
-    Canvas caption(320, 55);
-    cairo_t* cr = caption.cr();
-    SetColor(cr, kCream);
-    cairo_paint(cr);
-    SetColor(cr, kInk);
-    CenteredText(cr, "The Dinosaur Book", 160, 14, 17);
-    CenteredText(cr, "Version " PIGMENTIA_VERSION_TEXT, 160, 33, 10, false);
-    CenteredText(cr, PIGMENTIA_COPYRIGHT_TEXT, 160, 46, 10, false);
-    WriteBmp8(caption, bmpDir + "/CopyRight.bmp");
+    for (const Language& language : Languages()) {
+        const std::string folder =
+            PictureFolder(bmpDir, language, {"picture:book-name", "IDS_VERSION"});
+        if (folder.empty()) continue;
+        Canvas caption(320, 55);
+        cairo_t* cr = caption.cr();
+        SetColor(cr, kCream);
+        cairo_paint(cr);
+        SetColor(cr, kInk);
+        const std::string lines[3] = {Text("picture:book-name", language), VersionLine(language),
+                                      PIGMENTIA_COPYRIGHT_TEXT};
+        const double rows[3] = {14, 33, 46}, sizes[3] = {17, 10, 10};
+        for (int i = 0; i < 3; ++i) {
+            RequireFit(TextWidth(cr, lines[i], sizes[i], i == 0), 316, lines[i],
+                       "the intro's caption");
+            CenteredText(cr, lines[i], 160, rows[i], sizes[i], i == 0);
+        }
+        WriteBmp8(caption, folder + "/CopyRight.bmp");
+    }
 }
 
 void PaperPanel(cairo_t* cr, double w, double h) {
@@ -168,29 +180,38 @@ void WriteDialogPictures(const std::string& bmpDir) {
 
     // Three option labels, each level with its radio button: the buttons are 24 pixels high at
     // dialog rows 106, 140 and 174, and this picture is shown from row 82.
-    Canvas options(248, 133);
-    cairo_t* cr = options.cr();
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
-    RoundedRect(cr, 4, 10, 240, 119, 8);
-    SetColor(cr, Rgb{120, 170, 220});
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
-    cairo_rectangle(cr, 24, 0, 200, 20);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_fill(cr);
-    SetColor(cr, kInk);
-    CenteredText(cr, "How shall I print?", 124, 10, 13);
-    const char* labels[3] = {"Normal printing", "If normal printing fails", "If all else fails"};
-    const int buttonRows[3] = {106, 140, 174};
-    for (int i = 0; i < 3; ++i) {
-        double y = buttonRows[i] - 82 + 12;
-        cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-        cairo_set_font_size(cr, 12);
-        cairo_move_to(cr, 46, y + 4.5);
-        cairo_show_text(cr, labels[i]);
+    const char* const keys[4] = {"picture:print-question", "picture:print-normal",
+                                 "picture:print-fails", "picture:print-last"};
+    for (const Language& language : Languages()) {
+        const std::string folder =
+            PictureFolder(bmpDir, language, {keys[0], keys[1], keys[2], keys[3]});
+        if (folder.empty()) continue;
+        Canvas options(248, 133);
+        cairo_t* cr = options.cr();
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        RoundedRect(cr, 4, 10, 240, 119, 8);
+        SetColor(cr, Rgb{120, 170, 220});
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+        cairo_rectangle(cr, 24, 0, 200, 20);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_fill(cr);
+        SetColor(cr, kInk);
+        const std::string& question = Text(keys[0], language);
+        RequireFit(TextWidth(cr, question, 13, true), 196, question, "the printing options' title");
+        CenteredText(cr, question, 124, 10, 13);
+        const int buttonRows[3] = {106, 140, 174};
+        for (int i = 0; i < 3; ++i) {
+            const std::string& label = Text(keys[i + 1], language);
+            RequireFit(TextWidth(cr, label, 12, true), 248 - 46 - 6, label,
+                       "a printing option's line");
+            double y = buttonRows[i] - 82 + 12;
+            cairo_move_to(cr, 46, y + 4.5);
+            cairo_show_text(cr, label.c_str());
+        }
+        WriteBmp8(options, folder + "/PrintOptions.bmp");
     }
-    WriteBmp8(options, bmpDir + "/PrintOptions.bmp");
 }
 
 void WriteEnding(const std::string& artDir, const std::string& bmpDir) {
@@ -216,9 +237,32 @@ void WriteEnding(const std::string& artDir, const std::string& bmpDir) {
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
 
-    OutlinedText(cr, "Goodbye!", 400, 80, 64, Rgb{255, 204, 0});
-    OutlinedText(cr, "See you soon!", 400, 536, 26, Rgb{255, 255, 255});
     WriteBmp24(ending, bmpDir + "/EndingScrn.bmp");
+
+    // The words go over the dots above and below the scene, each in a strip of its own so that
+    // the big picture is there once for all languages.
+    for (const Language& language : Languages()) {
+        const std::string folder =
+            PictureFolder(bmpDir, language, {"picture:goodbye", "picture:see-you"});
+        if (folder.empty()) continue;
+        Canvas words(800, 600);
+        cairo_t* wr = words.cr();
+        cairo_set_source_surface(wr, ending.surface(), 0, 0);
+        cairo_paint(wr);
+        const std::string goodbye = Text("picture:goodbye", language),
+                          seeYou = Text("picture:see-you", language);
+        RequireFit(TextWidth(wr, goodbye, 64) + 8, ENDING_WORDS.width, goodbye,
+                   "the ending screen");
+        RequireFit(TextWidth(wr, seeYou, 26) + 4, ENDING_WORDS.width, seeYou, "the ending screen");
+        OutlinedText(wr, goodbye, 400, 80, 64, Rgb{255, 204, 0});
+        OutlinedText(wr, seeYou, 400, 536, 26, Rgb{255, 255, 255});
+        Canvas top(ENDING_WORDS.width, ENDING_WORDS.topHeight);
+        CopyPart(words, ENDING_WORDS.x, ENDING_WORDS.top, top);
+        WriteBmp8(top, folder + "/EndingTop.bmp");
+        Canvas bottom(ENDING_WORDS.width, ENDING_WORDS.bottomHeight);
+        CopyPart(words, ENDING_WORDS.x, ENDING_WORDS.bottom, bottom);
+        WriteBmp8(bottom, folder + "/EndingBottom.bmp");
+    }
 }
 
 } // namespace

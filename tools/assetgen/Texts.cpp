@@ -107,11 +107,46 @@ const std::string& Text(const std::string& key, const Language& language) {
     return translated == it->second.translations.end() ? it->second.english : translated->second;
 }
 
-const std::vector<std::string>& TextKeys() { return Keys(); }
+const std::vector<std::string>& TextKeys() {
+    return Keys();
+}
+
+std::string VersionLine(const Language& language) {
+    std::string line = Text("IDS_VERSION", language);
+    const size_t at = line.find("%s");
+    return at == std::string::npos ? line : line.replace(at, 2, PIGMENTIA_VERSION_TEXT);
+}
+
+std::string AboutTitle(const Language& language) {
+    return PIGMENTIA_PRODUCT_NAME ": " + Text("picture:book-name", language);
+}
 
 bool KeepsEnglish(const std::string& key, const Language& language) {
-    return std::string(language.code) != "en" &&
-           !Table().at(key).translations.count(language.code);
+    return std::string(language.code) != "en" && !Table().at(key).translations.count(language.code);
+}
+
+std::string PictureFolder(const std::string& bmpDir, const Language& language,
+                          std::initializer_list<const char*> keys) {
+    if (&language == &Languages().front()) return bmpDir;
+    for (const char* key : keys)
+        if (!KeepsEnglish(key, language)) return bmpDir + "/" + language.code;
+    return "";
+}
+
+bool& Overflowed() {
+    static bool overflowed = false;
+    return overflowed;
+}
+
+void RequireFit(double width, double room, const std::string& word, const std::string& where) {
+    if (width <= room) return;
+    std::fprintf(stderr, "assetgen: \"%s\" is %.1f pixels wide; %s has room for %.1f\n",
+                 word.c_str(), width, where.c_str(), room);
+    Overflowed() = true;
+}
+
+bool EveryWordFits() {
+    return !Overflowed();
 }
 
 void WriteStringTables(const std::string& path) {
@@ -119,18 +154,23 @@ void WriteStringTables(const std::string& path) {
     const Language& english = Languages().front();
     if (Text("IDS_NOTAPAGE", english) != PAGE_TEXT_NOT_A_PAGE ||
         Text("IDS_FILEMISSING", english) != PAGE_TEXT_FILE_MISSING ||
-        PIGMENTIA_PRODUCT_NAME ": " + Text("IDS_BOOKNAME", english) != PIGMENTIA_EDITION_TEXT) {
+        AboutTitle(english) != PIGMENTIA_EDITION_TEXT) {
         std::fprintf(stderr, "assetgen: the English texts differ from PageMessages.h or the "
                              "edition's name\n");
         std::exit(1);
     }
-    std::string script = "// Written by tools/assetgen from art/texts/texts.txt: the string table in "
-                         "every language of the book.\n#pragma code_page(65001)\n";
+    std::string script =
+        "// Written by tools/assetgen from art/texts/texts.txt: the string table in "
+        "every language of the book.\n#pragma code_page(65001)\n";
     for (const Language& language : Languages()) {
         script += std::string("\nLANGUAGE ") + language.rcLanguage + "\nSTRINGTABLE\nBEGIN\n";
         for (const std::string& key : Keys())
             if (key.rfind("IDS_", 0) == 0)
-                script += "    " + key + " " + Quoted(Text(key, language)) + "\n";
+                script +=
+                    "    " + key + " " +
+                    Quoted(key == "IDS_VERSION" ? VersionLine(language) : Text(key, language)) +
+                    "\n";
+        script += "    IDS_ABOUTTITLE " + Quoted(AboutTitle(language)) + "\n";
         script += "END\n";
     }
     script += std::string("\nLANGUAGE ") + Languages().front().rcLanguage + "\n";

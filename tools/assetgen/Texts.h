@@ -1,11 +1,12 @@
 // The book's words in its languages, from art/texts/texts.txt: the program's string table and the
 // words the generator draws into pictures.
 #pragma once
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 struct Language {
-    const char* code;     // the table's: "de"
+    const char* code;       // the table's: "de"
     const char* rcLanguage; // the resource script's LANGUAGE statement for its resources
 };
 
@@ -23,6 +24,24 @@ const std::string& Text(const std::string& key, const Language& language);
 const std::vector<std::string>& TextKeys();
 bool KeepsEnglish(const std::string& key, const Language& language);
 
-// Writes strings.rc: the string table (the keys that start with IDS_) in every language, each
-// block under its LANGUAGE statement.
+// "Version 4.22" in the language, and the about box's first line ("Pigmentia 2: The Dinosaur
+// Book"): the product's name, a colon and the book's name.
+std::string VersionLine(const Language& language);
+std::string AboutTitle(const Language& language);
+
+// Where the language's version of a picture with the words of `keys` goes: the picture folder
+// itself for English, its subfolder named after the language (which AssetList tags with the
+// language) where one of the words differs, "" where the language keeps all of them English and
+// the English picture serves.
+std::string PictureFolder(const std::string& bmpDir, const Language& language,
+                          std::initializer_list<const char*> keys);
+
+// Says so when a word drawn `width` pixels wide does not fit the `room` its place has, and the
+// build then fails (EveryWordFits): no word of any language is drawn smaller than its place's
+// font to make it fit.
+void RequireFit(double width, double room, const std::string& word, const std::string& where);
+bool EveryWordFits();
+
+// Writes strings.rc: the string table (the keys that start with IDS_, IDS_VERSION with the version
+// filled in, and IDS_ABOUTTITLE) in every language, each block under its LANGUAGE statement.
 void WriteStringTables(const std::string& path);

@@ -42,5 +42,5 @@ int main(int argc, char** argv) {
     WriteLayoutFile(out + "/screen-layout.txt");
     WriteStringTables(out + "/strings.rc");
     WriteAssetList(out);
-    return 0;
+    return EveryWordFits() ? 0 : 1;
 }

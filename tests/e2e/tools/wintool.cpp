@@ -1,5 +1,5 @@
 // A small helper the end-to-end tests run inside the program's Wine session, to see what X cannot
-// tell: window classes, titles, enabled state, message-box texts and the display mode.
+// tell: window classes, titles, enabled state, message-box texts (in UTF-8) and the display mode.
 //   wintool list                      one line per top-level window (tab-separated fields)
 //   wintool post HWND MSG WPARAM LPARAM
 //   wintool children HWND             one line per child window: id, class, screen rectangle
@@ -12,26 +12,29 @@
 
 namespace {
 
-std::string Clean(const char* text) {
-    std::string s;
-    for (const char* p = text; *p; ++p)
-        s += (*p == '\t' || *p == '\n' || *p == '\r') ? ' ' : *p;
-    return s;
+// A window's text in UTF-8, whatever the session's code page, on one line.
+std::string TextOf(HWND hwnd) {
+    wchar_t text[512] = {};
+    GetWindowTextW(hwnd, text, 512);
+    for (wchar_t* p = text; *p; ++p)
+        if (*p == L'\t' || *p == L'\n' || *p == L'\r') *p = L' ';
+    char utf8[2048] = {};
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8, sizeof utf8, nullptr, nullptr);
+    return utf8;
 }
 
 BOOL CALLBACK CollectChildText(HWND hwnd, LPARAM lParam) {
-    char cls[64] = {}, text[512] = {};
+    char cls[64] = {};
     GetClassNameA(hwnd, cls, sizeof cls);
-    GetWindowTextA(hwnd, text, sizeof text);
+    const std::string text = TextOf(hwnd);
     auto* texts = reinterpret_cast<std::string*>(lParam);
-    if (text[0]) *texts += "\t" + std::string(cls) + "=" + Clean(text);
+    if (!text.empty()) *texts += "\t" + std::string(cls) + "=" + text;
     return TRUE;
 }
 
 BOOL CALLBACK PrintWindow(HWND hwnd, LPARAM) {
-    char cls[128] = {}, title[512] = {};
+    char cls[128] = {};
     GetClassNameA(hwnd, cls, sizeof cls);
-    GetWindowTextA(hwnd, title, sizeof title);
     RECT rc;
     GetWindowRect(hwnd, &rc);
     DWORD pid = 0;
@@ -40,7 +43,7 @@ BOOL CALLBACK PrintWindow(HWND hwnd, LPARAM) {
     EnumChildWindows(hwnd, CollectChildText, reinterpret_cast<LPARAM>(&texts));
     std::printf("%lu\t%s\t%s\t%ld\t%ld\t%ld\t%ld\t%d\t%d\t%d\t%lu%s\n",
                 static_cast<unsigned long>(reinterpret_cast<UINT_PTR>(hwnd)), cls,
-                Clean(title).c_str(), rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top,
+                TextOf(hwnd).c_str(), rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top,
                 IsWindowVisible(hwnd) ? 1 : 0, IsWindowEnabled(hwnd) ? 1 : 0,
                 IsIconic(hwnd) ? 1 : 0, static_cast<unsigned long>(pid), texts.c_str());
     return TRUE;
