@@ -274,7 +274,16 @@ class Game:
     def _copy_prefix(self):
         # The prefix is large (the system DLLs); hard links make a private one in milliseconds.
         # Wine rewrites the registry files, so those are real copies.
-        subprocess.run(["cp", "-al", str(TEMPLATE_PREFIX), str(self.prefix)], check=True)
+        # The tiers run side by side: a Wine unit test may make or remove a temporary folder in
+        # the template while it is copied, which fails the copy; it is then made again.
+        for attempt in range(5):
+            if subprocess.run(["cp", "-al", str(TEMPLATE_PREFIX), str(self.prefix)],
+                              stderr=subprocess.DEVNULL).returncode == 0:
+                break
+            shutil.rmtree(self.prefix, ignore_errors=True)
+            time.sleep(0.2)
+        else:
+            raise RuntimeError(f"cannot copy the Wine prefix {TEMPLATE_PREFIX}")
         for reg in self.prefix.glob("*.reg"):
             reg.unlink()
             shutil.copy2(TEMPLATE_PREFIX / reg.name, reg)
