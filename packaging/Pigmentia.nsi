@@ -155,13 +155,16 @@ Section "Uninstall"
   Delete "$SMPROGRAMS\${APP}.lnk"
   Delete "$DESKTOP\${APP}.lnk"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
-  ; The pages hold the child's colouring: they stay unless the parent says otherwise, and always
-  ; in silent mode.
+  ; The pages and the colourings kept in Kept hold the child's work: they stay unless the parent
+  ; says otherwise, and always in silent mode. Only the program's own files go from Kept.
   MessageBox MB_YESNO|MB_ICONQUESTION|MB_DEFBUTTON2 \
-    "Delete the coloured pages too?$\n$\nChoose No to keep them for a later install." \
+    "Delete the coloured pages and the kept colourings too?$\n$\nChoose No to keep them for a later install." \
     /SD IDNO IDNO keep_pages
   !insertmacro PAGE_FILES "!insertmacro DELETE_PAGE"
   Delete "$INSTDIR\printer.dta"
+  Delete "$INSTDIR\Kept\*.PG2"
+  Delete "$INSTDIR\Kept\*.PG2.tmp"
+  RMDir "$INSTDIR\Kept"
 keep_pages:
   Delete "$INSTDIR\Uninstall.exe"
   RMDir "$INSTDIR"

@@ -1,4 +1,5 @@
-// Page files in memory, for reading and writing pages without a disk (the page fuzzer, the tests).
+// Page files in memory, for reading and writing pages without a disk (the page fuzzer, the tests,
+// a page about to be kept).
 #pragma once
 #include "pages/PageFile.h"
 

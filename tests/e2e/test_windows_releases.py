@@ -162,10 +162,14 @@ def test_setup_into_a_chosen_folder_upgrades_there_and_the_uninstaller_asks_abou
             check_installed(game, folder)
             assert not (user_folder(game.prefix) / "AppData/Local/Programs/Pigmentia").exists()
             (folder / "printer.dta").write_bytes(bytes(4))
+            kept = folder / "Kept" / "ALLOSAUR 2026-12-21 1530.PG2"
+            kept.parent.mkdir()
+            kept.write_bytes(bytes(8))
 
-            # Asked, the default answer keeps the pages and the print layout...
+            # Asked, the default answer keeps the pages, the kept ones and the print layout...
             uninstall_answering(game, folder, IDNO)
-            check_removed(game, folder, PAGE_FILES + ["printer.dta"])
+            check_removed(game, folder, PAGE_FILES + ["printer.dta", "Kept"])
+            assert kept.exists()
             assert registry_values(game) is None
             # ... and Yes takes them and the folder too.
             run_setup(game, setup, "/D=C:\\Kids\\Pigmentia")

@@ -1,6 +1,7 @@
 // The page tool as a parent runs it: drawings made up here turned into pages (gaps closed, thin
 // outlines thickened, specks inked, any kind of picture giving the same page), pages shown as
-// pictures and reset, and every refusal with its one line and nothing written.
+// pictures and reset, coloured pages kept before they are replaced and restored, and every refusal
+// with its one line and nothing written.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "PageRegions.h"
 #include "PageTool.h"
 #include "page_file_cases.h"
+#include "pages/KeptPages.h"
 #include "pages/PageMessages.h"
 #include "pages/ReplacementFile.h"
 #include "temp_folder.h"
@@ -37,16 +39,6 @@ Outcome Pagetool(const std::vector<std::string>& args) {
     std::ostringstream out, err;
     const int status = RunPageTool(args, out, err);
     return {status, out.str(), err.str()};
-}
-
-std::vector<uint8_t> ReadAll(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-void WriteAll(const fs::path& path, const std::vector<uint8_t>& bytes) {
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
 // A grey drawing, 0 ink and 255 paper, top row first.
@@ -611,6 +603,58 @@ TEST_F(PagetoolTest, HelpAndVersionAnswerOnStdoutAndAWrongCommandLineGetsTheUsag
         EXPECT_EQ(run.err.rfind(usage, 0), 0u) << run.err;
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 0);
+}
+
+TEST_F(PagetoolTest, ReplacedColouringIsKeptListedAndRestored) {
+    Drawing d(PAGE_WIDTH, PAGE_HEIGHT);
+    d.Box(100, 100, 300, 300, 3);
+    Make(d);
+    const std::vector<uint8_t> pristine = ReadAll(File("made.PG2"));
+    // A coloured page the tool does not write itself; its share of colour is all but the outlines.
+    const std::vector<uint8_t> first = ColouredPage();
+    Write("PAGE.PG2", first);
+    auto kept = [&] { return ListKept(File("PAGE.PG2")); };
+
+    // Reset and make onto a coloured page keep it first, byte for byte; a fresh page is not kept.
+    const Outcome reset = Pagetool({"reset", File("PAGE.PG2"), File("made.PG2")});
+    ASSERT_EQ(reset.status, 0) << reset.err;
+    ASSERT_EQ(kept().size(), 1u);
+    EXPECT_EQ(ReadAll(kept()[0].path), first);
+    EXPECT_EQ(reset.out.substr(reset.out.find('\n') + 1),
+              "the colouring it held is kept as " + kept()[0].path + "\n");
+    ASSERT_EQ(Pagetool({"make", File("drawing.png"), File("PAGE.PG2")}).status, 0);
+    EXPECT_EQ(kept().size(), 1u);
+
+    const Outcome listed = Pagetool({"kept", File("PAGE.PG2")});
+    EXPECT_EQ(listed.status, 0);
+    EXPECT_EQ(listed.out.substr(16), "  100% coloured  " + kept()[0].path + "\n");
+    EXPECT_EQ(Pagetool({"kept", File("made.PG2")}).out,
+              "nothing kept for " + File("made.PG2") + "\n");
+
+    // Restore brings the colouring back; the page it replaces is kept first when it holds colour.
+    const Outcome restored = Pagetool({"restore", kept()[0].path, File("PAGE.PG2")});
+    ASSERT_EQ(restored.status, 0) << restored.err;
+    EXPECT_EQ(ReadAll(File("PAGE.PG2")), first);
+    EXPECT_EQ(kept().size(), 1u);
+    std::vector<uint8_t> second = ColouredPage();
+    second[PAGE_HEADER_BYTES] = 7;
+    WriteAll(File("PAGE.PG2"), second);
+    ASSERT_EQ(Pagetool({"restore", kept()[0].path, File("PAGE.PG2")}).status, 0);
+    EXPECT_EQ(ReadAll(File("PAGE.PG2")), first);
+    ASSERT_EQ(kept().size(), 2u);
+    EXPECT_EQ(ReadAll(kept()[1].path), second);
+
+    // What cannot be kept is not replaced; what is not a page is not restored.
+    fs::remove_all(folder / "Kept");
+    WriteAll(folder / "Kept", {0});
+    const Outcome unkept = Pagetool({"reset", File("PAGE.PG2"), File("made.PG2")});
+    EXPECT_EQ(unkept.status, 1);
+    EXPECT_EQ(unkept.err, "pagetool: cannot keep the colouring of " + File("PAGE.PG2") + " in " +
+                              File("Kept") + "; " + File("PAGE.PG2") + " is left as it is\n");
+    EXPECT_EQ(ReadAll(File("PAGE.PG2")), first);
+    const Outcome notPage = Pagetool({"restore", Write("bad.PG2", {'B', 'M'}), File("made.PG2")});
+    EXPECT_EQ(notPage.err, "pagetool: " PAGE_TEXT_NOT_A_PAGE "\n");
+    EXPECT_EQ(ReadAll(File("made.PG2")), pristine);
 }
 
 } // namespace

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <sstream>
 
 #include "DetailMerge.h"
 #include "GapClosing.h"
@@ -13,6 +16,7 @@
 #include "PageRegions.h"
 #include "pages/ReplacementFile.h"
 #include "version.h"
+#include "pages/KeptPages.h"
 
 namespace {
 
@@ -24,7 +28,9 @@ constexpr char USAGE[] =
     "usage: pagetool make INPUT OUTPUT.PG2 [--gap N] [--min-region N] [--detail merge|keep]\n"
     "       pagetool show PAGE.PG2 OUTPUT.png [--scale N]\n"
     "       pagetool check PAGE.PG2 [--at X,Y]...\n"
-    "       pagetool reset PAGE.PG2 PRISTINE.PG2\n";
+    "       pagetool reset PAGE.PG2 PRISTINE.PG2\n"
+    "       pagetool kept PAGE.PG2\n"
+    "       pagetool restore KEPT.PG2 PAGE.PG2\n";
 #ifdef PAGETOOL_SVG
 #define PAGETOOL_INPUTS "PNG, JPEG, BMP, GIF or SVG"
 #else
@@ -36,6 +42,9 @@ constexpr char HELP[] =
     "  show   the page as the child coloured it, as a PNG picture\n"
     "  check  whether Pigmentia loads the page, and its regions\n"
     "  reset  the page back to its drawing (or to another page's)\n"
+    "  kept   the colourings kept for the page in the folder Kept beside it\n"
+    "  restore  a kept colouring back in place of the page\n"
+    "make, reset and restore keep a coloured page in Kept before they replace it.\n"
     "Exit status: 0 done, 1 refused (nothing written), 2 a wrong command line.\n"
     "See pagetool(1) for the options.\n";
 
@@ -99,6 +108,24 @@ bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
     return file.Begin() && file.Write(bytes.data(), uint32_t(bytes.size())) && file.Commit();
 }
 
+// Before a command replaces a page that holds colouring, the page goes into Kept. False, after
+// saying so, when it could not be kept: the command then writes nothing.
+bool KeepBeforeReplacing(const std::string& page, std::ostream& out, std::ostream& err) {
+    std::string kept;
+    switch (KeepPageFile(page, KeptTimeNow(), &kept)) {
+    case KEEP_NOTHING:
+        return true;
+    case KEEP_DONE:
+        out << "the colouring it held is kept as " << kept << "\n";
+        return true;
+    case KEEP_FAILED:
+        break;
+    }
+    err << "pagetool: cannot keep the colouring of " << page << " in " << KeptFolderOf(page) << "; "
+        << page << " is left as it is\n";
+    return false;
+}
+
 int Make(const CommandLine& line, std::ostream& out, std::ostream& err) {
     int gap = 0, minRegion = 0;
     std::string detail;
@@ -152,11 +179,14 @@ int Make(const CommandLine& line, std::ostream& out, std::ostream& err) {
                    << MIN_REGIONS << " to " << MAX_REGIONS << "\n",
                1;
 
+    std::ostringstream kept;
+    if (!KeepBeforeReplacing(line.files[1], kept, err)) return 1;
     REPLACEMENT_FILE file(line.files[1].c_str());
     if (!file.Begin() || !WritePristinePage(file, PixelsOf(paper).data()) || !file.Commit())
         return err << "pagetool: cannot write " << line.files[1] << "\n", 1;
     out << DescribeRegions(regions) << ", " << Count(gaps, "gap") << " closed, "
-        << Count(merged, "detail") << " merged, " << Count(specks, "speck") << " inked\n";
+        << Count(merged, "detail") << " merged, " << Count(specks, "speck") << " inked\n"
+        << kept.str();
     return 0;
 }
 
@@ -218,10 +248,49 @@ int Reset(const CommandLine& line, std::ostream& out, std::ostream& err) {
     if (line.files.size() != 2 || !line.options.empty()) return err << USAGE, 2;
     LoadedPage pristine;
     if (!LoadNamedPage(line.files[1], pristine, err)) return 1;
+    std::ostringstream kept;
+    if (!KeepBeforeReplacing(line.files[0], kept, err)) return 1;
     REPLACEMENT_FILE file(line.files[0].c_str());
     if (!file.Begin() || !WritePristinePage(file, pristine.pixels.data()) || !file.Commit())
         return err << "pagetool: cannot write " << line.files[0] << "\n", 1;
-    out << DescribeRegions(FindRegions(PaperOf(pristine.pixels))) << "\n";
+    out << DescribeRegions(FindRegions(PaperOf(pristine.pixels))) << "\n" << kept.str();
+    return 0;
+}
+
+// One line per kept colouring of PAGE, oldest first: when it was kept, how much of the page is
+// coloured, and its file.
+int Kept(const CommandLine& line, std::ostream& out, std::ostream& err) {
+    if (line.files.size() != 1 || !line.options.empty()) return err << USAGE, 2;
+    const std::vector<KEPT_PAGE> kept = ListKept(line.files[0]);
+    if (kept.empty()) out << "nothing kept for " << line.files[0] << "\n";
+    for (const KEPT_PAGE& k : kept) {
+        char when[40];
+        std::snprintf(when, sizeof when, "%04d-%02d-%02d %02d:%02d", k.time.year, k.time.month,
+                      k.time.day, k.time.hour, k.time.minute);
+        LoadedPage page;
+        const std::string share =
+            LoadPageFile(k.path, page).empty()
+                ? std::to_string(ColouredPercent(page.pixels.data())) + "% coloured"
+                : "not a page";
+        out << when << "  " << share << "  " << k.path << "\n";
+    }
+    return 0;
+}
+
+// PAGE gets the colouring kept in KEPT, byte for byte; the colouring PAGE held is kept first.
+int Restore(const CommandLine& line, std::ostream& out, std::ostream& err) {
+    if (line.files.size() != 2 || !line.options.empty()) return err << USAGE, 2;
+    const std::string &keptPath = line.files[0], &target = line.files[1];
+    LoadedPage page;
+    if (!LoadNamedPage(keptPath, page, err)) return 1;
+    std::ifstream in(keptPath, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                     std::istreambuf_iterator<char>()};
+    if (!in || bytes.empty()) return err << "pagetool: cannot read " << keptPath << "\n", 1;
+    std::ostringstream kept;
+    if (!KeepBeforeReplacing(target, kept, err)) return 1;
+    if (!WriteFile(target, bytes)) return err << "pagetool: cannot write " << target << "\n", 1;
+    out << target << " holds the colouring of " << keptPath << " again\n" << kept.str();
     return 0;
 }
 
@@ -240,5 +309,7 @@ int RunPageTool(const std::vector<std::string>& args, std::ostream& out, std::os
     if (command == "show") return Show(line, out, err);
     if (command == "check") return Check(line, out, err);
     if (command == "reset") return Reset(line, out, err);
+    if (command == "kept") return Kept(line, out, err);
+    if (command == "restore") return Restore(line, out, err);
     return err << USAGE, 2;
 }

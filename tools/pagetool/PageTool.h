@@ -1,6 +1,7 @@
 // The page tool's commands: make a page from a picture, show a page as a picture, check a page as
-// the program would load it, reset a page to its drawing. main() hands them the command line; the
-// tests call them the same way.
+// the program would load it, reset a page to its drawing, list a page's kept colourings and
+// restore one. Every command that replaces a page holding colouring keeps it in Kept first. main()
+// hands them the command line; the tests call them the same way.
 #pragma once
 #include <ostream>
 #include <string>

@@ -1,0 +1,84 @@
+"""Nothing a child does is final: Clear keeps the page it wipes in the Kept folder first, ten
+per page at most, and a Kept folder that cannot be written never stops the wipe."""
+import os
+
+from harness import Game
+from picture_files import PAGE_H, PAGE_W, page_indices
+from test_colouring import FIRST_PAGE, coloured_page, settled
+
+KEPT_PAGE_BYTES = 304678
+
+
+def wipe(game):
+    game.key("c")
+    return settled(game, "wiped")
+
+
+def test_a_wipe_keeps_the_page_it_wipes_and_the_eleventh_drops_the_oldest():
+    with Game() as game:
+        page = game.folder / FIRST_PAGE
+        pristine = page.read_bytes()
+        before = coloured_page(pristine, 50, blank=False)
+        page.write_bytes(before)
+        # Ten kept already, from long ago; a file of another program stays.
+        kept = game.folder / "Kept"
+        kept.mkdir()
+        old = [kept / f"ALLOSAUR 2020-01-01 00{m:02d}.PG2" for m in range(10)]
+        for path in old:
+            path.write_bytes(before)
+        (kept / "notes.txt").write_text("ours")
+
+        game.start_colouring()
+        settled(game)
+        _, wiped = wipe(game)
+        assert len({wiped[y][x] for y in range(PAGE_H) for x in range(PAGE_W)}) == 2
+
+        pages = sorted(p.name for p in kept.glob("*.PG2"))
+        assert len(pages) == 10, pages
+        assert not old[0].exists() and all(p.exists() for p in old[1:])
+        new = kept / pages[-1]
+        assert new.name.startswith("ALLOSAUR 20") and new.name != old[-1].name, pages
+        assert new.read_bytes() == before
+        assert (kept / "notes.txt").read_text() == "ours"
+
+        # The kept page is one the page tool reads, and lists with the others.
+        rc, out = game.pagetool("check", f"Kept\\{new.name}")
+        assert rc == 0 and out.startswith("accepted\n"), out
+        rc, out = game.pagetool("kept", FIRST_PAGE)
+        lines = out.splitlines()
+        assert rc == 0 and len(lines) == 10, out
+        assert lines[-1].endswith(f"  Kept\\{new.name}") and "% coloured" in lines[-1], out
+
+        game.key("alt+F4")
+        assert game.through_ending_screen() == 0
+        assert {c for row in page_indices(page.read_bytes()) for c in row} == {0, 225}
+
+
+def test_a_kept_folder_that_cannot_be_written_never_stops_the_wipe():
+    cases = ["a file where the folder should be"]
+    if os.geteuid() != 0:  # the super-user writes into a read-only folder all the same
+        cases.append("a read-only folder")
+    for case in cases:
+        with Game() as game:
+            page = game.folder / FIRST_PAGE
+            page.write_bytes(coloured_page(page.read_bytes(), 50, blank=False))
+            kept = game.folder / "Kept"
+            if case == "a read-only folder":
+                kept.mkdir()
+                kept.chmod(0o555)
+            else:
+                kept.write_bytes(b"in the way")
+
+            game.start_colouring()
+            _, coloured = settled(game)
+            _, wiped = wipe(game)
+            assert wiped != coloured, case
+            assert not game.message_boxes(), case
+            game.key("alt+F4")
+            assert game.through_ending_screen() == 0, case
+            assert {c for row in page_indices(page.read_bytes()) for c in row} == {0, 225}, case
+            if kept.is_dir():
+                assert not list(kept.iterdir()), case
+                kept.chmod(0o755)
+            else:
+                assert kept.read_bytes() == b"in the way", case
