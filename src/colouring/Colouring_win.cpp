@@ -1,18 +1,22 @@
 #include "colouring/Colouring_win.h"
 
 #include "base/App_win.h"
+#include "base/GdiOwners_win.h"
 #include "base/LongOperation_win.h"
 #include "colouring/FloodFill.h"
 #include "colouring/PageClick.h"
 #include "colouring/PageWipe.h"
 #include "colouring/SoundPicker.h"
+#include "colouring/UndoHistory.h"
 #include "colouring/WindowHost_win.h"
 #include "controls/ColorSelection.h"
 #include "pages/BookPages.h"
 #include "pages/KeptPages.h"
+#include "pages/PageDraw_win.h"
 #include "pages/PageMemory.h"
 #include "pages/PageStore.h"
 #include "sound/WaveNumbers.h"
+#include "sound/Waves_win.h"
 
 #include <new>
 
@@ -27,13 +31,15 @@ PAGE_PIXELS CurrentPage() {
 
 // A fill or a wipe runs inside the message that starts it and pumps messages itself, as one long
 // operation: nothing else starts inside it, and input given meanwhile is thrown away afterwards.
-// The page-blank flag then says what the page has become.
+// The page-blank flag then says what the page has become, and what changed is one step to undo.
 template <class RUN> void RunLongOperation(HWND hwnd, uint16_t nBlankFlag, RUN run) {
     {
         LONG_OPERATION operation;
         WINDOW_HOST host(hWndMain);
+        PageUndo.BeginStep(PageStore.lpDib, PageStore.bmfPage.bfReserved1);
         run(host);
         PageStore.bmfPage.bfReserved1 = nBlankFlag;
+        PageUndo.EndStep(PageStore.lpDib, PageStore.bmfPage.bfReserved1);
     }
     SetFocus(hwnd);
 }
@@ -72,5 +78,17 @@ LRESULT OnClearCommand(HWND hwnd) {
     KeepBeforeWipe();
     RunLongOperation(hwnd, PAGE_BLANK,
                      [&](COLOURING_HOST& host) { WipePage(host, page, PageStore.lpDibClear); });
+    return 0;
+}
+
+LRESULT OnUndoKey(bool bForward) {
+    uint8_t* pixels = PageStore.lpDib;
+    if (!pixels) return 0;
+    uint16_t nBlankFlag = PageStore.bmfPage.bfReserved1;
+    if (bForward ? !PageUndo.Redo(pixels, &nBlankFlag) : !PageUndo.Undo(pixels, &nBlankFlag))
+        return 0;
+    PageStore.bmfPage.bfReserved1 = nBlankFlag;
+    DrawPage(WINDOW_DC(hWndMain));
+    PlayWave(WAVE_CLICK);
     return 0;
 }

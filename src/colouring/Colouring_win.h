@@ -6,3 +6,6 @@
 LRESULT OnPageClick(HWND hwnd, LPARAM lParam);
 // IDC_CLEAR: wipes the page back to paper unless it is blank already. Returns 0.
 LRESULT OnClearCommand(HWND hwnd);
+// The undo keys: the page one fill or wipe back, or forward again, shown at once with the swatch
+// click; nothing when there is no step that way. Returns 0.
+LRESULT OnUndoKey(bool bForward);

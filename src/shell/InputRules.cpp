@@ -49,6 +49,15 @@ bool ShortcutForKey(unsigned virtualKey, int nScreenState, SHORTCUT* pShortcut) 
     }
 }
 
+UNDO_KEY UndoForKey(unsigned virtualKey, bool bControl, bool bShift, int nScreenState) {
+    if (nScreenState != SCREEN_COLOURING) return UNDO_KEY_NONE;
+    if (virtualKey == KEY_BACK && !bControl) return UNDO_KEY_BACK;
+    if (!bControl) return UNDO_KEY_NONE;
+    if (virtualKey == KEY_Z) return bShift ? UNDO_KEY_FORWARD : UNDO_KEY_BACK;
+    if (virtualKey == KEY_Y && !bShift) return UNDO_KEY_FORWARD;
+    return UNDO_KEY_NONE;
+}
+
 bool IsOverPage(unsigned x, unsigned y) {
     return PAGE_RECT.Contains(static_cast<int>(x), static_cast<int>(y)); // past INT_MAX: negative
 }

@@ -5,6 +5,7 @@
 #include "base/Services_win.h"
 #include "base/WindowInput_win.h"
 #include "colouring/Colouring_win.h"
+#include "colouring/UndoHistory.h"
 #include "controls/Controls_win.h"
 #include "music/MidiManager.h"
 #include "pages/BookPages_win.h"
@@ -123,9 +124,11 @@ LRESULT OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
         SetFocus(hwnd);
         return 1;
     case IDC_PAGEUP:
+        PageUndo.Forget(); // the steps belong to the page left behind
         if (!PrevPage(hwnd)) OnDestroy(hWndMain);
         return 0;
     case IDC_PAGEDOWN:
+        PageUndo.Forget();
         if (!NextPage(hwnd)) OnDestroy(hWndMain);
         return 0;
     case IDC_START:
@@ -144,6 +147,9 @@ LRESULT OnChar(HWND hwnd, WPARAM character) {
 }
 
 LRESULT OnKeyDown(HWND hwnd, WPARAM virtualKey) {
+    const UNDO_KEY undo = UndoForKey(static_cast<unsigned>(virtualKey), GetKeyState(VK_CONTROL) < 0,
+                                     GetKeyState(VK_SHIFT) < 0, nScreenState);
+    if (undo != UNDO_KEY_NONE) return InputBlocked() ? 0 : OnUndoKey(undo == UNDO_KEY_FORWARD);
     SHORTCUT shortcut;
     if (ShortcutForKey(static_cast<unsigned>(virtualKey), nScreenState, &shortcut))
         RunShortcut(shortcut, hwnd);

@@ -1,10 +1,12 @@
-"""Nothing a child does is final: Clear keeps the page it wipes in the Kept folder first, ten
-per page at most, and a Kept folder that cannot be written never stops the wipe."""
+"""Nothing a child does is final: the undo keys take the page back a fill or a wipe and forward
+again, Clear keeps the page it wipes in the Kept folder first, ten per page at most, and a Kept
+folder that cannot be written never stops the wipe."""
 import os
 
 from harness import Game
 from picture_files import PAGE_H, PAGE_W, page_indices
-from test_colouring import FIRST_PAGE, coloured_page, settled
+from test_colouring import (FIRST_PAGE, IDC_PAGEDOWN, IDC_PAGEUP, LEFT, TOP, button,
+                            coloured_page, inner_point, regions, settled)
 
 KEPT_PAGE_BYTES = 304678
 
@@ -82,3 +84,71 @@ def test_a_kept_folder_that_cannot_be_written_never_stops_the_wipe():
                 kept.chmod(0o755)
             else:
                 assert kept.read_bytes() == b"in the way", case
+
+
+def fill(game, point):
+    game.click(LEFT + point[0], TOP + point[1])
+    return settled(game)[1]
+
+
+def stored(page):
+    return page_indices(page.read_bytes())
+
+
+def test_undo_brings_back_three_regions_after_a_wipe_and_the_page_saves_them():
+    with Game() as game:
+        page = game.folder / FIRST_PAGE
+        rows = stored(page)
+        points = [inner_point(region) for region in regions(rows)[3:6]]
+        game.start_colouring()
+        settled(game)
+        for point in points:
+            coloured = fill(game, point)
+        game.key("c", "ctrl+z")  # the undo comes while the wipe runs: it is thrown away
+        _, wiped = settled(game, "wiped")
+        assert wiped != coloured
+        assert len({wiped[y][x] for x, y in points}) == 1
+        game.key("ctrl+z")
+        _, undone = settled(game, "undone")
+        assert undone == coloured
+
+        game.key("alt+F4")
+        assert game.through_ending_screen() == 0
+        saved = stored(page)
+        assert all(saved[y][x] not in (0, 225) for x, y in points), points
+        assert len({saved[y][x] for x, y in points}) == 1  # the one colour chosen
+
+
+def test_backspace_undoes_a_fill_ctrl_y_redoes_it_and_a_page_turn_starts_afresh():
+    with Game() as game:
+        rows = stored(game.folder / FIRST_PAGE)
+        first, second = (inner_point(region) for region in regions(rows)[3:5])
+        game.start_colouring()
+        settled(game)
+        one = fill(game, first)
+        two = fill(game, second)
+        assert one != two
+
+        # The step back reaches the screen at once, without the fill's animation: one change.
+        watch = game.watch("--key", "BackSpace", "--quiet", 1000)
+        print(f"Backspace to the page one fill back: {watch.changes[0][0]:.1f} ms, "
+              f"{len(watch.changes)} change(s)")
+        assert len(watch.changes) == 1, watch.changes
+        assert settled(game, "backspace")[1] == one
+        game.key("ctrl+y")
+        assert settled(game, "redo")[1] == two
+        game.xdotool("keydown", "ctrl")
+        watch = game.watch("--key", "z", "--quiet", 1000)
+        game.xdotool("keyup", "ctrl")
+        print(f"Ctrl+Z to the page one fill back: {watch.changes[0][0]:.1f} ms")
+        assert settled(game)[1] == one
+        game.key("ctrl+shift+z")
+        assert settled(game)[1] == two
+
+        # Back on the page after a turn, there is nothing to undo: the page stays as it was.
+        game.click(*button(game, IDC_PAGEDOWN))
+        settled(game)
+        game.click(*button(game, IDC_PAGEUP))
+        assert settled(game)[1] == two
+        game.key("BackSpace", "ctrl+z")
+        assert settled(game, "after-turn")[1] == two

@@ -48,6 +48,25 @@ TEST(InputRules, EnterAndSpaceOnlyOnTheIntroPageKeysOnlyOnTheColouringScreen) {
     EXPECT_FALSE(ShortcutForKey(0x25 /* left arrow */, SCREEN_COLOURING, &s));
 }
 
+TEST(InputRules, UndoAndRedoKeysOnlyOnTheColouringScreen) {
+    struct Case {
+        unsigned key;
+        bool control, shift;
+        UNDO_KEY undo;
+    } cases[] = {
+        {KEY_Z, true, false, UNDO_KEY_BACK},    {KEY_BACK, false, false, UNDO_KEY_BACK},
+        {KEY_BACK, false, true, UNDO_KEY_BACK}, {KEY_Y, true, false, UNDO_KEY_FORWARD},
+        {KEY_Z, true, true, UNDO_KEY_FORWARD},  {KEY_Z, false, false, UNDO_KEY_NONE},
+        {KEY_Y, false, false, UNDO_KEY_NONE},   {KEY_Y, true, true, UNDO_KEY_NONE},
+        {KEY_BACK, true, false, UNDO_KEY_NONE}, {0x58 /* X */, true, false, UNDO_KEY_NONE}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(UndoForKey(c.key, c.control, c.shift, SCREEN_COLOURING), c.undo)
+            << c.key << " control " << c.control << " shift " << c.shift;
+        for (int state : {SCREEN_LEAVING_INTRO, SCREEN_INTRO_SHOWN, SCREEN_INTRO_PENDING})
+            EXPECT_EQ(UndoForKey(c.key, c.control, c.shift, state), UNDO_KEY_NONE) << state;
+    }
+}
+
 TEST(InputRules, EditCursorExactlyOverThePage) {
     struct Case {
         unsigned x, y;
