@@ -163,7 +163,7 @@ Section "Uninstall"
   !insertmacro PAGE_FILES "!insertmacro DELETE_PAGE"
   Delete "$INSTDIR\printer.dta"
   Delete "$INSTDIR\Kept\*.PG2"
-  Delete "$INSTDIR\Kept\*.PG2.tmp"
+  Delete "$INSTDIR\Kept\*.PG2.*.tmp"
   RMDir "$INSTDIR\Kept"
 keep_pages:
   Delete "$INSTDIR\Uninstall.exe"

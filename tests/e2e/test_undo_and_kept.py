@@ -20,18 +20,25 @@ def test_a_wipe_keeps_the_page_it_wipes_and_the_eleventh_drops_the_oldest():
     with Game() as game:
         page = game.folder / FIRST_PAGE
         pristine = page.read_bytes()
-        before = coloured_page(pristine, 50, blank=False)
-        page.write_bytes(before)
+        coloured = coloured_page(pristine, 50, blank=False)
+        page.write_bytes(coloured)
         # Ten kept already, from long ago; a file of another program stays.
         kept = game.folder / "Kept"
         kept.mkdir()
         old = [kept / f"ALLOSAUR 2020-01-01 00{m:02d}.PG2" for m in range(10)]
         for path in old:
-            path.write_bytes(before)
+            path.write_bytes(coloured)
         (kept / "notes.txt").write_text("ours")
 
         game.start_colouring()
         settled(game)
+        # The page as the program holds it (in the book's palette): turning away saves it.
+        game.click(*button(game, IDC_PAGEDOWN))
+        settled(game)
+        game.click(*button(game, IDC_PAGEUP))
+        settled(game)
+        before = page.read_bytes()
+        assert len(before) == KEPT_PAGE_BYTES
         _, wiped = wipe(game)
         assert len({wiped[y][x] for y in range(PAGE_H) for x in range(PAGE_W)}) == 2
 
