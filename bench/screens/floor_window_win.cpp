@@ -15,10 +15,10 @@ namespace {
 constexpr int SCREEN_WIDTH = 800, SCREEN_HEIGHT = 600;
 HBITMAP hbmPattern = nullptr;
 
-// Looked up as the program looks it up, so that the same libraries load.
+// Looked up at run time from the system folder, as the program looks it up.
 void SetFullScreenMode(HWND hwnd) {
     using CREATE = HRESULT(WINAPI*)(GUID*, LPDIRECTDRAW*, IUnknown*);
-    HMODULE hDdraw = LoadLibraryA("ddraw.dll");
+    HMODULE hDdraw = LoadLibraryExW(L"ddraw.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
     if (!hDdraw) return;
     const auto create = reinterpret_cast<CREATE>(
         reinterpret_cast<void*>(GetProcAddress(hDdraw, "DirectDrawCreate")));
