@@ -143,6 +143,7 @@ std::vector<uint8_t> Gif(const Drawing& d) {
     return file;
 }
 
+#ifdef PAGETOOL_SVG
 std::vector<uint8_t> Text(const std::string& text) {
     return {text.begin(), text.end()};
 }
@@ -159,6 +160,7 @@ std::string Laughs() {
     return svg + "]>\n<svg xmlns='http://www.w3.org/2000/svg' width='9' height='9'>"
                  "<text>&lol9;</text></svg>\n";
 }
+#endif
 
 class PagetoolTest : public ::testing::Test {
   protected:
@@ -290,10 +292,11 @@ TEST_F(PagetoolTest, RegionsUnderTheMinimumJoinANeighbourOrWithDetailKeepBecomeI
         EXPECT_GE(r.label[size_t(210 * PAGE_WIDTH + 110)], 0) << "the larger cells stay";
         EXPECT_TRUE(Apart(r, 110, 210, 50, 50));
         const int inSmall = r.label[size_t(107 * PAGE_WIDTH + 107)];
-        if (c.smallCellsGone)
+        if (c.smallCellsGone) {
             EXPECT_EQ(inSmall, r.label[size_t(50 * PAGE_WIDTH + 50)]) << "merged into the page";
-        else if (c.regions == 6)
+        } else if (c.regions == 6) {
             EXPECT_EQ(inSmall, -1) << "inked";
+        }
         EXPECT_EQ(r.label[size_t(310 * PAGE_WIDTH + 410)] < 0, c.regions == 6) << "thick cell";
     }
     EXPECT_EQ(Pagetool({"make", File("drawing.png"), File("x.PG2"), "--detail", "blur"}).status, 2);
@@ -356,8 +359,9 @@ TEST_F(PagetoolTest, FineDetailIsMergedNeverBlackened) {
         EXPECT_TRUE(Apart(r, 330, 300, 140, 210)) << c.what << ": the halves stay apart";
         EXPECT_TRUE(Apart(r, 50, 50, 140, 210)) << c.what;
         EXPECT_LE(BlobInkPercent(paper), BlobInkPercent(drawn) + 3) << c.what << ": " << made.out;
-        if (c.dot)
+        if (c.dot) {
             EXPECT_EQ(r.label[size_t(150 * PAGE_WIDTH + 200)], -1) << c.what << ": the pupil";
+        }
     }
 }
 

@@ -204,8 +204,7 @@ void WriteDialogPictures(const std::string& bmpDir) {
         const int buttonRows[3] = {106, 140, 174};
         for (int i = 0; i < 3; ++i) {
             const std::string& label = Text(keys[i + 1], language);
-            RequireFit(TextWidth(cr, label, 12, true), 190, label,
-                       "a printing option's line");
+            RequireFit(TextWidth(cr, label, 12, true), 190, label, "a printing option's line");
             double y = buttonRows[i] - 82 + 12;
             cairo_move_to(cr, 46, y + 4.5);
             cairo_show_text(cr, label.c_str());
