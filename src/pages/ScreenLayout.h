@@ -35,3 +35,8 @@ constexpr struct {
     int top, topHeight;
     int bottom, bottomHeight;
 } ENDING_WORDS = {40, 720, 4, 96, 506, 64};
+
+// The wooden board under the intro pictures and three of the dialogs: a square whose outline is
+// rounded at the corners. Outside the rounding the board's picture shows the intro's dotted paper,
+// and the dialogs cut it off.
+constexpr int BOARD_SIZE = 360, BOARD_CORNER_RADIUS = 12;

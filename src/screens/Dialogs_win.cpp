@@ -112,6 +112,13 @@ void TakeCheckedLayout(HWND hDlg) {
     }
 }
 
+// The dialogs drawn on the wooden board take its rounded shape: the screen shows round its corners.
+void ShapeAsBoard(HWND hDlg) {
+    constexpr int corner = 2 * BOARD_CORNER_RADIUS;
+    SetWindowRgn(hDlg, CreateRoundRectRgn(0, 0, BOARD_SIZE + 1, BOARD_SIZE + 1, corner, corner),
+                 FALSE); // the window owns the region from here on
+}
+
 } // namespace
 
 HBRUSH SetDialogColors(HDC hdc) {
@@ -127,6 +134,7 @@ INT_PTR CALLBACK OptionsDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM l
     switch (message) {
     case WM_INITDIALOG:
         CenterDialog(hDlg, DLG_OPTIONS, 0);
+        ShapeAsBoard(hDlg);
         return TRUE;
     case WM_COMMAND:
         switch (wParam) {
@@ -153,6 +161,7 @@ INT_PTR CALLBACK AboutDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lPa
     switch (message) {
     case WM_INITDIALOG:
         CenterDialog(hDlg, -1, 0);
+        ShapeAsBoard(hDlg);
         for (const TEXT_FONT& text : AboutFonts)
             SendDlgItemMessageA(hDlg, text.id, WM_SETFONT,
                                 reinterpret_cast<WPARAM>(text.fonts->Font(text.slot)), FALSE);
@@ -172,6 +181,7 @@ INT_PTR CALLBACK PrintOptionsDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPA
     switch (message) {
     case WM_INITDIALOG:
         CenterDialog(hDlg, DLG_PRINTOPTIONS, 0);
+        ShapeAsBoard(hDlg);
         if (nPrintLayout >= 0 && nPrintLayout <= 2)
             CheckRadioButton(hDlg, IDC_LAYOUT_DEFAULT, IDC_LAYOUT_ALT2,
                              IDC_LAYOUT_DEFAULT + nPrintLayout);

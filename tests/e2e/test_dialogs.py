@@ -41,6 +41,10 @@ def test_info_opens_the_options_dialog_whose_children_close_on_escape():
             assert not ds.points_unlike_picture(shot, ds.Picture(face), (x, y),
                                           ds.grid(2, 2, w - 2, h - 2, 6)), face
         assert_drawn_from(shot, [("IntroBackGrd", (0, 0))], skip=buttons)
+        # The board's rounded corners let the colouring screen show round them.
+        for x, y in ((0, 0), (359, 0), (0, 359), (359, 359), (2, 1), (1, 2)):
+            point = (ds.DIALOG_X + x, ds.DIALOG_Y + y)
+            assert shot.pixel(*point) == before.pixel(*point), (x, y, shot.pixel(*point))
 
         # Commands reaching the main window meanwhile change neither page nor colour.
         for command in (IDC_PAGEDOWN, IDC_GROUP0 + 3, IDC_SWATCH0 + 5):

@@ -2,6 +2,8 @@
 // generator listed for it, the swatches in exactly their paint colour, the icon's three sizes and
 // the cursor's hot spot.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <sstream>
 
 #include "asset_files.h"
@@ -114,6 +116,37 @@ TEST(AssetPictures, PressedFacesDifferFromReleasedOnes) {
                 differing += !(a.Pixel(x, y) == b.Pixel(x, y));
         EXPECT_GT(differing, a.width * a.height / 4) << up << " looks the same pressed";
     }
+}
+
+// A word (white inside its dark outline) keeps clear of its face's rounded ends, on the narrow
+// faces too.
+TEST(AssetPictures, ButtonWordsKeepClearOfTheFaceEnds) {
+    const Rgb8 white{255, 255, 255};
+    for (const char* face : {"QuitBtn", "PrintBtn", "ClearBtn", "InfoBtn", "PrintBtnDn",
+                             "ClearBtnDn", "OKButtonUp", "PrintOptUp", "QuitBtnUpEnd"}) {
+        BitmapFile bmp(AssetPath(std::string("bmp/") + face + ".bmp"));
+        ASSERT_TRUE(bmp.valid) << face;
+        int rightmost = -1;
+        for (int y = 0; y < bmp.height; ++y)
+            for (int x = 0; x < bmp.width; ++x)
+                if (bmp.Pixel(x, y) == white) rightmost = std::max(rightmost, x);
+        ASSERT_GE(rightmost, 0) << face << " has no word";
+        EXPECT_GE(bmp.width - 1 - rightmost, 8) << face << "'s word touches its right end";
+    }
+}
+
+// The intro's picture sets the book's name (coral inside a dark outline) with room on both sides.
+TEST(AssetPictures, IntroNameLeavesRoomAtBothSides) {
+    BitmapFile bmp(AssetPath("bmp/IntroScr.bmp"));
+    ASSERT_TRUE(bmp.valid);
+    const Rgb8 coral{255, 106, 106};
+    int left = bmp.width, right = -1;
+    for (int y = 0; y < bmp.height; ++y)
+        for (int x = 0; x < bmp.width; ++x)
+            if (bmp.Pixel(x, y) == coral) left = std::min(left, x), right = std::max(right, x);
+    ASSERT_GE(right, 0) << "no name";
+    EXPECT_GE(left, 16);
+    EXPECT_GE(bmp.width - 1 - right, 16);
 }
 
 TEST(AssetPictures, SwatchCentresShowTheirPaintColourInBothLooks) {

@@ -1,4 +1,5 @@
 #include "Screens.h"
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -75,16 +76,22 @@ void WriteBorders(const Canvas& frame, const std::string& bmpDir) {
     WriteBmp24(leftRight, bmpDir + "/LeftRightBorder.bmp");
 }
 
+// Warm paper with a soft dot every 8 pixels, as the intro's background tiles lay it out.
+void DotPaper(cairo_t* cr, int width, int height, double dim = 0) {
+    SetColor(cr, Darker(kDotGround, dim));
+    cairo_paint(cr);
+    for (int y = 0; y < height; y += 8)
+        for (int x = 0; x < width; x += 8)
+            cairo_new_sub_path(cr), cairo_arc(cr, x + 4, y + 4, 1.8, 0, 2 * M_PI);
+    SetColor(cr, Darker(kDot, dim));
+    cairo_fill(cr);
+}
+
 // The intro's background tile: one soft dot on warm paper; the shadow tile is the same, darker.
 void WriteDotTiles(const std::string& bmpDir) {
     for (int shadow = 0; shadow < 2; ++shadow) {
         Canvas tile(8, 8);
-        double dim = shadow ? 0.32 : 0.0;
-        SetColor(tile.cr(), Darker(kDotGround, dim));
-        cairo_paint(tile.cr());
-        cairo_arc(tile.cr(), 4, 4, 1.8, 0, 2 * M_PI);
-        SetColor(tile.cr(), Darker(kDot, dim));
-        cairo_fill(tile.cr());
+        DotPaper(tile.cr(), 8, 8, shadow ? 0.32 : 0.0);
         WriteBmp24(tile, bmpDir + (shadow ? "/DotPatternShadow.bmp" : "/DotPattern.bmp"));
     }
 }
@@ -113,12 +120,19 @@ void WriteTitles(const std::string& bmpDir) {
 // The panel the intro pictures sit in, also the background of three dialogs: a wooden board
 // with a cream sheet on it.
 void WriteIntroBackground(const std::string& bmpDir) {
-    Canvas board(360, 360);
-    for (int y = 0; y < 360; ++y)
-        for (int x = 0; x < 360; ++x)
-            board.setPixel(x, y, WoodColor(x + 17, y + 300, true));
+    constexpr int S = BOARD_SIZE;
+    constexpr double R = BOARD_CORNER_RADIUS;
+    Canvas board(S, S);
     cairo_t* cr = board.cr();
-    RoundedRect(cr, 1.5, 1.5, 357, 357, 10);
+    // On the intro the board lies on the tiles' grid, so its corners continue the dots around it.
+    DotPaper(cr, S, S);
+    for (int y = 0; y < S; ++y)
+        for (int x = 0; x < S; ++x) {
+            const double dx = std::max({R - x - 0.5, x + 0.5 - (S - R), 0.0});
+            const double dy = std::max({R - y - 0.5, y + 0.5 - (S - R), 0.0});
+            if (dx * dx + dy * dy <= R * R) board.setPixel(x, y, WoodColor(x + 17, y + 300, true));
+        }
+    RoundedRect(cr, 1.5, 1.5, S - 3, S - 3, R - 1.5);
     SetColor(cr, kInk);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
@@ -132,8 +146,43 @@ void WriteIntroBackground(const std::string& bmpDir) {
 }
 
 void WriteIntroPictures(const std::string& artDir, const std::string& bmpDir) {
+    // The title page's scenery under the book's name, set with room to spare on both sides.
     Canvas picture(332, 212);
-    RenderSvg(artDir + "/pages/title.svg", picture, SvgStyle::Colour);
+    RenderSvg(artDir + "/pages/title.svg", picture, SvgStyle::Scenery);
+    {
+        cairo_t* cr = picture.cr();
+        cairo_save(cr);
+        cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+        cairo_set_font_size(cr, 52);
+        cairo_text_extents_t ext;
+        cairo_text_extents(cr, "Pigmentia", &ext);
+        cairo_move_to(cr, (332 - ext.width) / 2 - ext.x_bearing, 104);
+        cairo_text_path(cr, "Pigmentia");
+        SetColor(cr, kInk);
+        cairo_set_line_width(cr, 4);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke_preserve(cr);
+        SetColor(cr, Rgb{255, 106, 106});
+        cairo_fill(cr);
+        // A sun in the sky's free corner, where the stars were.
+        const double sx = 166, sy = 26, sr = 13;
+        for (int ray = 0; ray < 8; ++ray) {
+            const double a = ray * M_PI / 4;
+            cairo_move_to(cr, sx + (sr + 4) * std::cos(a), sy + (sr + 4) * std::sin(a));
+            cairo_line_to(cr, sx + (sr + 10) * std::cos(a), sy + (sr + 10) * std::sin(a));
+        }
+        SetColor(cr, Rgb{255, 196, 40});
+        cairo_set_line_width(cr, 3.5);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(cr);
+        cairo_arc(cr, sx, sy, sr, 0, 2 * M_PI);
+        SetColor(cr, Rgb{255, 224, 90});
+        cairo_fill_preserve(cr);
+        SetColor(cr, kInk);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+    }
     cairo_rectangle(picture.cr(), 1, 1, 330, 210);
     SetColor(picture.cr(), kInk);
     cairo_set_line_width(picture.cr(), 2);
@@ -216,13 +265,7 @@ void WriteDialogPictures(const std::string& bmpDir) {
 void WriteEnding(const std::string& artDir, const std::string& bmpDir) {
     Canvas ending(800, 600);
     cairo_t* cr = ending.cr();
-    SetColor(cr, kDotGround);
-    cairo_paint(cr);
-    for (int y = 0; y < 600; y += 8)
-        for (int x = 0; x < 800; x += 8)
-            cairo_new_sub_path(cr), cairo_arc(cr, x + 4, y + 4, 1.8, 0, 2 * M_PI);
-    SetColor(cr, kDot);
-    cairo_fill(cr);
+    DotPaper(cr, 800, 600);
 
     Canvas scene(560, 390);
     RenderSvg(artDir + "/pages/allosaurus.svg", scene, SvgStyle::Colour);

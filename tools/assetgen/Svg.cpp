@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <librsvg/rsvg.h>
 
 namespace {
@@ -10,6 +11,8 @@ namespace {
 const char kLineArtStyle[] = "* { fill: #ffffff !important; stroke: #000000 !important;"
                              "  shape-rendering: crispEdges !important; }"
                              ".ink { fill: #000000 !important; }";
+// The title page's name and its stars (the shapes filled in the stars' yellow) left out.
+const char kSceneryStyle[] = "text, [fill=\"#ffe05a\"] { display: none !important; }";
 
 [[noreturn]] void Fail(const std::string& path, GError* error) {
     std::fprintf(stderr, "assetgen: %s: %s\n", path.c_str(), error ? error->message : "failed");
@@ -22,9 +25,11 @@ void RenderSvg(const std::string& path, Canvas& canvas, SvgStyle style) {
     GError* error = nullptr;
     RsvgHandle* handle = rsvg_handle_new_from_file(path.c_str(), &error);
     if (!handle) Fail(path, error);
-    if (style == SvgStyle::LineArt &&
-        !rsvg_handle_set_stylesheet(handle, reinterpret_cast<const guint8*>(kLineArtStyle),
-                                    sizeof kLineArtStyle - 1, &error))
+    const char* sheet = style == SvgStyle::LineArt   ? kLineArtStyle
+                        : style == SvgStyle::Scenery ? kSceneryStyle
+                                                     : nullptr;
+    if (sheet && !rsvg_handle_set_stylesheet(handle, reinterpret_cast<const guint8*>(sheet),
+                                             std::strlen(sheet), &error))
         Fail(path, error);
 
     gdouble w = 0, h = 0;

@@ -8,6 +8,7 @@
 enum class SvgStyle {
     Colour,  // as drawn, with its fills
     LineArt, // black outlines on white paper, no antialiasing: what a page file holds
+    Scenery, // as drawn, without its texts and its stars (the title page's sky as a daytime sky)
 };
 
 // Renders the drawing scaled to cover the canvas (cropping the longer side, centred).
