@@ -175,7 +175,8 @@ def stand_in_commands(bin_dir, scripts):
 
 def test_launcher_needs_wine_and_starts_fluidsynth_only_when_nothing_else_would_play():
     # (case, commands present, sequencer, fluidsynth, sound font present, expected log)
-    started = [f"fluidsynth -m alsa_seq {SOUNDFONT}", "wine {} synth=on", "fluidsynth stopped"]
+    started = [f"fluidsynth -m alsa_seq -g 1.8 {SOUNDFONT}", "wine {} synth=on",
+               "fluidsynth stopped"]
     silent = ["wine {} synth=off"]
     cases = [
         ("only Midi Through", STAND_INS, "through", "works", True, started),
@@ -187,7 +188,7 @@ def test_launcher_needs_wine_and_starts_fluidsynth_only_when_nothing_else_would_
          True, silent),
         ("no sound font", STAND_INS, "through", "works", False, silent),
         ("fluidsynth fails", STAND_INS, "through", "fails", True,
-         [f"fluidsynth -m alsa_seq {SOUNDFONT}", "wine {} synth=off"]),
+         [f"fluidsynth -m alsa_seq -g 1.8 {SOUNDFONT}", "wine {} synth=off"]),
     ]
     with tempfile.TemporaryDirectory() as tmp:
         tmp = Path(tmp)

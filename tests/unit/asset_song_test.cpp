@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <set>
 
 #include "asset_files.h"
 #include "music/MidiFile.h"
@@ -16,9 +15,11 @@ struct TempoChange {
     uint32_t microsPerQuarter;
 };
 
-// Walks one validated track, collecting the tempo changes, the time signatures and programs.
+// Walks one validated track, collecting the tempo changes, the time signatures and each channel's
+// programs in order.
 void ReadTrack(const MIDI_TRACK& track, std::vector<TempoChange>& tempos,
-               std::map<int64_t, int>& barTicks, int division, std::set<int>& programChannels) {
+               std::map<int64_t, int>& barTicks, int division,
+               std::map<int, std::vector<int>>& programs) {
     const uint8_t* p = track.lpData;
     const uint8_t* end = p + track.dwLength;
     int64_t tick = 0;
@@ -38,7 +39,7 @@ void ReadTrack(const MIDI_TRACK& track, std::vector<TempoChange>& tempos,
             p += ReadVarLen(p, end);
         } else {
             if (first & 0x80) status = first, first = ReadTrackByte(p, end);
-            if ((status & 0xF0) == 0xC0) programChannels.insert(status & 0x0F);
+            if ((status & 0xF0) == 0xC0) programs[status & 0x0F].push_back(first);
             if ((status & 0xF0) != 0xC0 && (status & 0xF0) != 0xD0) ReadTrackByte(p, end);
         }
     }
@@ -53,10 +54,13 @@ TEST(AssetSong, LoaderAcceptsItAndItLoopsOnABarLine) {
 
     std::vector<TempoChange> tempos;
     std::map<int64_t, int> barTicks;
-    std::set<int> programChannels;
+    std::map<int, std::vector<int>> programs;
     for (int t = 0; t < song.nTracks; ++t)
-        ReadTrack(song.lpTracks[t], tempos, barTicks, song.nDivision, programChannels);
-    EXPECT_GE(programChannels.size(), 3u) << "every instrument chooses its program";
+        ReadTrack(song.lpTracks[t], tempos, barTicks, song.nDivision, programs);
+    EXPECT_GE(programs.size(), 3u) << "every instrument chooses its program";
+    // The end leads into the start: each channel ends on the instrument it starts with.
+    for (const auto& [channel, sequence] : programs)
+        EXPECT_EQ(sequence.back(), sequence.front()) << "channel " << channel;
     ASSERT_FALSE(tempos.empty());
     EXPECT_EQ(tempos.front().tick, 0);
     ASSERT_FALSE(barTicks.empty());

@@ -80,6 +80,37 @@ TEST(AssetSounds, OneShotsFadeInAndOutLoopsJoinSeamlessly) {
     }
 }
 
+// An 8-bit note ends before its tail sinks into the last bits: its last 10 ms are silence.
+TEST(AssetSounds, EightBitNotesEndInSilence) {
+    const size_t tail = 22050 * 10 / 1000;
+    for (int n = 5; n <= 34; ++n) {
+        const std::vector<double>& s = Sound(n).samples;
+        ASSERT_GT(s.size(), tail) << n;
+        EXPECT_EQ(Peak(s, s.size() - tail, s.size()), 0.0) << n << " hisses at its end";
+    }
+}
+
+// A loop comes back twenty times a second; held still, it repeats a pitch's short period (at
+// most an eighth of the loop, between 1 and 6 ms) and is heard as that pitch, not as a buzz.
+TEST(AssetSounds, LoopsRepeatAPitchWithinTheLoop) {
+    for (int n : {35, 36}) {
+        const std::vector<double>& s = Sound(n).samples;
+        ASSERT_FALSE(s.empty()) << n;
+        const size_t count = s.size();
+        double energy = 0;
+        for (double v : s)
+            energy += v * v;
+        double best = -1;
+        for (size_t lag = 22; lag <= count / 8; ++lag) {
+            double sum = 0;
+            for (size_t i = 0; i < count; ++i)
+                sum += s[i] * s[(i + lag) % count];
+            best = std::max(best, sum / energy);
+        }
+        EXPECT_GT(best, 0.95) << n << " changes within its loop";
+    }
+}
+
 TEST(AssetSounds, FillStartSoundsArePairwiseDifferent) {
     std::vector<std::vector<double>> fills;
     for (int n = 1; n <= 34; ++n)

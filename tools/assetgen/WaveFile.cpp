@@ -1,10 +1,39 @@
 #include "WaveFile.h"
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include "AssetList.h"
 #include "FileOut.h"
 
+namespace {
+
+// Over the sound as a whole, what rounding to eight bits adds (the written sound against the one
+// computed) stays this far below the sound; a sound that would carry more is refused.
+constexpr double kEightBitMarginDb = 45;
+
+uint8_t EightBits(double v) {
+    return uint8_t(std::lround(128 + v * 127));
+}
+
+void CheckEightBitMargin(const std::vector<double>& samples, const std::string& path) {
+    double sound = 0, error = 0;
+    for (double s : samples) {
+        const double v = std::clamp(s, -1.0, 1.0), written = (EightBits(v) - 128) / 127.0;
+        sound += v * v;
+        error += (written - v) * (written - v);
+    }
+    if (error > 0 && 10 * std::log10(sound / error) < kEightBitMarginDb) {
+        std::fprintf(stderr, "assetgen: %s: the rounding noise is only %.1f dB below the sound\n",
+                     path.c_str(), 10 * std::log10(sound / error));
+        std::exit(1);
+    }
+}
+
+} // namespace
+
 void WriteWave(const std::vector<double>& samples, int bits, const std::string& path) {
+    if (bits == 8) CheckEightBitMargin(samples, path);
     uint32_t bytesPerSample = uint32_t(bits / 8);
     uint32_t dataBytes = uint32_t(samples.size()) * bytesPerSample;
     ByteWriter out;
@@ -24,7 +53,7 @@ void WriteWave(const std::vector<double>& samples, int bits, const std::string& 
     for (double s : samples) {
         double v = std::clamp(s, -1.0, 1.0);
         if (bits == 8)
-            out.u8(uint8_t(std::lround(128 + v * 127)));
+            out.u8(EightBits(v));
         else
             out.u16(uint16_t(int16_t(std::lround(v * 32767))));
     }
