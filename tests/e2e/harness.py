@@ -24,6 +24,8 @@ from pathlib import Path
 
 BUILD = Path(os.environ.get("PIGMENTIA_BUILD", "build/win")).resolve()
 EXE = Path(os.environ.get("PIGMENTIA_EXE", BUILD / "Pigmentia.exe"))
+PARENTS_EXE = Path(os.environ.get("PIGMENTIA_PARENTS_EXE",
+                                  BUILD / "parents" / "PigmentiaParents.exe"))
 WINTOOL = Path(os.environ.get("PIGMENTIA_WINTOOL", BUILD / "e2e_wintool.exe"))
 PAGETOOL = Path(os.environ.get("PIGMENTIA_PAGETOOL", BUILD / "tools" / "pagetool" / "pagetool.exe"))
 ASSETS = Path(os.environ.get("PIGMENTIA_ASSETS", BUILD.parent / "host" / "assets"))
@@ -100,6 +102,7 @@ def read_only(folder):
 
 
 MAIN_CLASS = "ZAZOZUDA2"
+PARENTS_CLASS = "PigmentiaParents"
 MAIN_TITLE = "Pigmentia 2"
 
 
@@ -221,6 +224,7 @@ class Game:
         self.extra_env = env or {}
         self.dll_overrides = dll_overrides  # e.g. "ddraw=" to run without DirectDraw
         self.process = None
+        self.parents = None  # PigmentiaParents.exe, once started
         self.test_name = os.environ.get("PIGMENTIA_TEST", "e2e")
 
     # -- set-up and tear-down -------------------------------------------------------------------
@@ -231,6 +235,7 @@ class Game:
         self.folder.mkdir()
         if self.exe:
             shutil.copy(EXE, self.folder / "Pigmentia.exe")
+            shutil.copy(PARENTS_EXE, self.folder / "PigmentiaParents.exe")
         if self.pages:
             for name in PAGE_FILES:
                 shutil.copy(ASSETS / "pages" / name, self.folder / name)
@@ -261,11 +266,12 @@ class Game:
             self.process.kill()
         subprocess.run(["wineserver", "-k"], env=self.env, stderr=subprocess.DEVNULL)
         subprocess.run(["wineserver", "-w"], env=self.env, stderr=subprocess.DEVNULL)
-        if self.process:
-            try:
-                self.process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
+        for process in (self.process, self.parents):
+            if process:
+                try:
+                    process.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
         self.xvfb.send_signal(signal.SIGTERM)
         self.xvfb.wait(timeout=10)
         shutil.rmtree(self.tmp, ignore_errors=True)
@@ -311,6 +317,19 @@ class Game:
         """Starts one more copy of the program (the first is `start`)."""
         return subprocess.Popen(["wine", "Pigmentia.exe"], cwd=self.folder, env=self.env,
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def start_parents(self):
+        """Starts PigmentiaParents.exe in the game folder; waits for its window and returns it."""
+        self.parents = subprocess.Popen(["wine", "PigmentiaParents.exe"], cwd=self.folder,
+                                        env=self.env, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+        return self.wait_for(self.parents_window, timeout=30, what="the parents' window")
+
+    def parents_window(self):
+        for w in self.windows():
+            if w.cls == PARENTS_CLASS and w.visible:
+                return w
+        return None
 
     def wait_exit(self, timeout=20, process=None):
         return (process or self.process).wait(timeout=timeout)

@@ -7,6 +7,7 @@
 namespace {
 
 struct Listed {
+    std::string list;
     std::filesystem::path path;
     const char* type;
     int width, height, bits; // pictures only
@@ -17,19 +18,29 @@ std::vector<Listed>& Assets() {
     return assets;
 }
 
+std::string& CurrentList() {
+    static std::string list = "assets";
+    return list;
+}
+
 } // namespace
 
 void ListResource(const std::string& path, const char* type) {
-    Assets().push_back({path, type, 0, 0, 0});
+    Assets().push_back({CurrentList(), path, type, 0, 0, 0});
 }
 
 void ListBitmap(const std::string& path, int width, int height, int bits) {
-    Assets().push_back({path, "BITMAP", width, height, bits});
+    Assets().push_back({CurrentList(), path, "BITMAP", width, height, bits});
+}
+
+void ListInto(const char* list) {
+    CurrentList() = list;
 }
 
 void WriteAssetList(const std::string& outDir) {
     std::string script = "// Written by tools/assetgen: every picture, sound, icon and cursor it "
                          "made for the program.\n";
+    std::string parents = "// Written by tools/assetgen: the pictures of the parents' program.\n";
     std::string pictures;
     // A file in a folder named after a language is that language's version of the resource of
     // the same name, listed under the language's LANGUAGE statement after all the others.
@@ -37,6 +48,7 @@ void WriteAssetList(const std::string& outDir) {
         const bool english = &language == &Languages().front();
         if (!english) script += std::string("\nLANGUAGE ") + language.rcLanguage + "\n";
         for (const Listed& a : Assets()) {
+            if (a.list != "assets") continue;
             const std::string folder = a.path.parent_path().filename().string();
             bool localised = false;
             for (const Language& other : Languages())
@@ -50,6 +62,11 @@ void WriteAssetList(const std::string& outDir) {
         }
     }
     script += std::string("\nLANGUAGE ") + Languages().front().rcLanguage + "\n";
+    for (const Listed& a : Assets())
+        if (a.list != "assets")
+            parents += a.path.stem().string() + " " + a.type + " \"" +
+                       a.path.lexically_relative(outDir).generic_string() + "\"\n";
     SaveText(script, outDir + "/assets.rc");
+    SaveText(parents, outDir + "/parents.rc");
     SaveText(pictures, outDir + "/bitmaps.txt");
 }

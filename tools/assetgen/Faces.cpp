@@ -21,11 +21,6 @@ Rgb PaintColor(int k) {
     return Rgb{ColorTable[k].red, ColorTable[k].green, ColorTable[k].blue};
 }
 
-// Where a face is shown, so that its corners can take the frame's wood behind it.
-struct Place {
-    int x, y;
-};
-
 // Copies what lies behind a face at its place on the screen.
 void Backdrop(Canvas& face, const Canvas& screen, Place at, int rowOffset = 0) {
     for (int y = 0; y < face.height() - rowOffset && y + rowOffset < face.height(); ++y)
@@ -60,18 +55,6 @@ void OutlinedText(cairo_t* cr, const std::string& word, double cx, double cy, do
     cairo_fill(cr);
     cairo_restore(cr);
 }
-
-struct ButtonFace {
-    const char* up;
-    const char* down;
-    int width, height;
-    const char*
-        word; // its key in the texts; a button's text from the string table shows without its "&"
-    Icon icon;
-    Rgb color;
-    bool onFrame; // on the colouring screen's frame, else on a dialog's paper
-    Place at;     // on the frame only
-};
 
 const Rgb kRed{232, 84, 62}, kBlue{66, 142, 222}, kPurple{178, 104, 214}, kGreen{80, 180, 84},
     kOrange{246, 166, 35}, kTeal{38, 176, 170};
@@ -114,6 +97,8 @@ std::vector<ButtonFace> AllButtons() {
     buttons.insert(buttons.end(), std::begin(kPaperButtons), std::end(kPaperButtons));
     return buttons;
 }
+
+} // namespace
 
 // A chunky rounded button. Released it stands 4 pixels proud on its shadow; pressed it sits down
 // on the shadow's place, darker, with the light now falling in from the top.
@@ -182,6 +167,8 @@ void DrawButton(const Canvas& screen, const ButtonFace& b, const std::string& wo
     }
     WriteBmp8(face, path);
 }
+
+namespace {
 
 // A raised dish for tabs and swatches: rim lit from the top left, a shadow to the bottom right.
 void DrawDish(cairo_t* cr, double cx, double cy, bool raised) {

@@ -10,3 +10,24 @@ void WriteFaces(const Canvas& screen, const std::string& bmpDir);
 // The little pictures on the buttons, also used by the dialog pictures.
 enum class Icon { Door, Printer, Eraser, Info, ArrowLeft, ArrowRight, Check };
 void DrawIcon(cairo_t* cr, Icon icon, double cx, double cy, double size);
+
+// Where a face is shown, so that its corners can take the frame's wood behind it.
+struct Place {
+    int x, y;
+};
+
+struct ButtonFace {
+    const char* up;
+    const char* down;
+    int width, height;
+    const char*
+        word; // its key in the texts; a button's text from the string table shows without its "&"
+    Icon icon;
+    Rgb color;
+    bool onFrame; // on the colouring screen's frame, else on a dialog's paper
+    Place at;     // on the frame only
+};
+
+// A chunky rounded button with its picture and word, released or pressed, written to path.
+void DrawButton(const Canvas& screen, const ButtonFace& b, const std::string& word, bool pressed,
+                const std::string& path);

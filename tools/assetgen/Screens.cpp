@@ -57,6 +57,14 @@ void CheckTitles() {
     }
 }
 
+} // namespace
+
+const char* PageTitle(int page) {
+    return kTitles[PageTitleRows[page]];
+}
+
+namespace {
+
 void WriteBorders(const Canvas& frame, const std::string& bmpDir) {
     // The top and bottom bars one above the other, the two sides side by side.
     constexpr int F = FRAME_WIDTH;

@@ -12,6 +12,7 @@
 #include "Installer.h"
 #include "LayoutFile.h"
 #include "Pages.h"
+#include "ParentsArt.h"
 #include "Screens.h"
 #include "Song.h"
 #include "Sounds.h"
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string out = argv[1], art = ASSETGEN_ART_DIR;
-    for (const char* sub : {"bmp", "wav", "pages", "icons", "installer"})
+    for (const char* sub : {"bmp", "wav", "pages", "icons", "installer", "parents"})
         std::filesystem::create_directories(out + "/" + sub);
 
     LoadTexts(art + "/texts/texts.txt");
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     WriteIconAndCursor(out);
     WriteInstallerPicture(art, out + "/installer/Wizard.bmp");
     WritePages(art, out + "/pages");
+    WriteParentsArt(out);
     WriteSounds(out + "/wav");
     WriteSong(art + "/music/tinto2.score", out + "/tinto2.mid");
     WriteLayoutFile(out + "/screen-layout.txt");

@@ -38,11 +38,11 @@ int OtsuThreshold(const uint32_t histogram[256]) {
 
 LineArt TraceLineArt(const Picture& picture) {
     const int w = picture.width, h = picture.height;
-    uint32_t histogram[256] = {};
-    for (const uint8_t g : picture.grey)
-        ++histogram[g];
-    const int threshold = OtsuThreshold(histogram);
     LineArt art;
+    for (const uint8_t g : picture.grey)
+        ++art.histogram[g];
+    const uint32_t* histogram = art.histogram;
+    const int threshold = OtsuThreshold(histogram);
     art.paper.assign(size_t(PAGE_WIDTH * PAGE_HEIGHT), 1);
     for (int v = 0; v < 256; ++v)
         (v <= threshold ? art.anyInk : art.anyPaper) |= histogram[v] > 0;

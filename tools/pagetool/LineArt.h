@@ -7,6 +7,7 @@
 struct LineArt {
     PaperMask paper;
     bool anyInk = false, anyPaper = false; // within the picture, before it was scaled
+    uint32_t histogram[256] = {};          // the picture's pixels by their brightness over paper
 };
 
 // Grey and colour pictures are split into dark and light by Otsu's threshold on their brightness;

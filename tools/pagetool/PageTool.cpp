@@ -7,11 +7,8 @@
 #include <map>
 #include <sstream>
 
-#include "DetailMerge.h"
-#include "GapClosing.h"
-#include "LineArt.h"
-#include "OutlineWidth.h"
 #include "PageFiles.h"
+#include "PageMaking.h"
 #include "PagePicture.h"
 #include "PageRegions.h"
 #include "pages/ReplacementFile.h"
@@ -19,10 +16,6 @@
 #include "pages/KeptPages.h"
 
 namespace {
-
-constexpr int DEFAULT_GAP = 6;
-constexpr int DEFAULT_MIN_REGION = 150; // the rule the book's own pages keep
-constexpr int MIN_REGIONS = 2, MAX_REGIONS = 400;
 
 constexpr char USAGE[] =
     "usage: pagetool make INPUT OUTPUT.PG2 [--gap N] [--min-region N] [--detail merge|keep]\n"
@@ -130,7 +123,7 @@ int Make(const CommandLine& line, std::ostream& out, std::ostream& err) {
     int gap = 0, minRegion = 0;
     std::string detail;
     if (line.files.size() != 2 || !OnlyOptions(line, {"--gap", "--min-region", "--detail"}) ||
-        !Number(line, "--gap", 0, 50, DEFAULT_GAP, gap) ||
+        !Number(line, "--gap", 0, MAX_GAP, DEFAULT_GAP, gap) ||
         !Number(line, "--min-region", 1, PAGE_WIDTH * PAGE_HEIGHT, DEFAULT_MIN_REGION, minRegion) ||
         !Word(line, "--detail", {"merge", "keep"}, detail))
         return err << USAGE, 2;
@@ -148,33 +141,9 @@ int Make(const CommandLine& line, std::ostream& out, std::ostream& err) {
     if (!art.anyPaper)
         return err << "pagetool: " << input << " has no paper: it is ink all over\n", 1;
 
-    PaperMask& paper = art.paper;
-    const PaperMask traced = paper;
-    const int gaps = CloseGaps(paper, gap);
-    // The lines just drawn across the gaps hold the fill in: no merge takes them away.
-    std::vector<uint8_t> closing(paper.size());
-    for (size_t p = 0; p < paper.size(); ++p)
-        closing[p] = traced[p] && !paper[p];
-    // Small cells join their neighbours while the lines are still as thin as drawn, before
-    // thickening could fuse them; what thickening then closes off is merged or inked.
-    const bool merge = detail == "merge";
-    int merged = 0, specks = 0;
-    if (merge) {
-        merged = MergeSmallRegions(paper, closing, minRegion);
-        DropFusingStrokes(paper, closing);
-    }
-    // Thickening can close off a sliver of paper, and inking one can leave a thin point: both
-    // until nothing changes (once or twice).
-    for (int round = 0; round < 8; ++round) {
-        ThickenOutlines(paper);
-        const int joined = merge ? MergeSmallRegions(paper, closing, minRegion) : 0;
-        const int inked = InkSmallRegions(paper, minRegion);
-        merged += joined, specks += inked;
-        if (!joined && !inked) break;
-    }
-    const PageRegions regions = FindRegions(paper);
-    const int n = int(regions.sizes.size());
-    if (n < MIN_REGIONS || n > MAX_REGIONS)
+    const MadePage made = MakePage(std::move(art.paper), gap, minRegion, detail == "merge");
+    const int n = int(made.regions.sizes.size());
+    if (!RegionCountFits(n))
         return err << "pagetool: " << input << " gives " << Count(n, "region") << "; a page needs "
                    << MIN_REGIONS << " to " << MAX_REGIONS << "\n",
                1;
@@ -182,10 +151,10 @@ int Make(const CommandLine& line, std::ostream& out, std::ostream& err) {
     std::ostringstream kept;
     if (!KeepBeforeReplacing(line.files[1], kept, err)) return 1;
     REPLACEMENT_FILE file(line.files[1].c_str());
-    if (!file.Begin() || !WritePristinePage(file, PixelsOf(paper).data()) || !file.Commit())
+    if (!file.Begin() || !WritePristinePage(file, PixelsOf(made.paper).data()) || !file.Commit())
         return err << "pagetool: cannot write " << line.files[1] << "\n", 1;
-    out << DescribeRegions(regions) << ", " << Count(gaps, "gap") << " closed, "
-        << Count(merged, "detail") << " merged, " << Count(specks, "speck") << " inked\n"
+    out << DescribeRegions(made.regions) << ", " << Count(made.gaps, "gap") << " closed, "
+        << Count(made.merged, "detail") << " merged, " << Count(made.specks, "speck") << " inked\n"
         << kept.str();
     return 0;
 }

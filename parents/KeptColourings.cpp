@@ -1,0 +1,32 @@
+#include "KeptColourings.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+std::vector<KEPT_COLOURING> KeptColourings(const std::string& pageFile, int count, int width,
+                                           int height) {
+    const std::vector<KEPT_PAGE> kept = ListKept(pageFile);
+    std::vector<KEPT_COLOURING> shown;
+    for (auto it = kept.rbegin(); it != kept.rend() && int(shown.size()) < count; ++it) {
+        LoadedPage page;
+        if (!LoadPageFile(it->path, page).empty()) continue; // damaged since: not offered
+        shown.push_back({*it, PageImage(page, width, height)});
+    }
+    return shown;
+}
+
+std::string KeptTimeText(const KEPT_TIME& time) {
+    static const char* const months[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    char text[40];
+    std::snprintf(text, sizeof text, "%d %s %d, %02d:%02d", time.day,
+                  months[(time.month + 11) % 12], time.year, time.hour, time.minute);
+    return text;
+}
+
+PageBytes ReadPageBytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    PageBytes bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return file.bad() ? PageBytes() : bytes;
+}

@@ -1,0 +1,24 @@
+// The kept colourings of a page as the parents' window offers them: the newest first, each with
+// its picture and the time it was kept.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "PageChanges.h"
+#include "PageView.h"
+#include "pages/KeptPages.h"
+
+struct KEPT_COLOURING {
+    KEPT_PAGE kept;
+    ViewPixels picture; // width x height
+};
+
+// At most `count` of the page's kept colourings that load as pages, the newest first.
+std::vector<KEPT_COLOURING> KeptColourings(const std::string& pageFile, int count, int width,
+                                           int height);
+
+// "21 Dec 2026, 15:30"
+std::string KeptTimeText(const KEPT_TIME& time);
+
+// The bytes of a file; empty when it cannot be read.
+PageBytes ReadPageBytes(const std::string& path);

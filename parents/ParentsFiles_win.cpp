@@ -1,0 +1,138 @@
+#include "ParentsFiles_win.h"
+
+#include <commdlg.h>
+#include <shlobj.h>
+
+#include <cwchar>
+
+namespace {
+
+// The dialogs may move the current folder, which holds the book's pages: it is put back.
+class CURRENT_FOLDER_KEPT {
+  public:
+    CURRENT_FOLDER_KEPT() { GetCurrentDirectoryW(MAX_PATH, folder); }
+    ~CURRENT_FOLDER_KEPT() { SetCurrentDirectoryW(folder); }
+    CURRENT_FOLDER_KEPT(const CURRENT_FOLDER_KEPT&) = delete;
+    CURRENT_FOLDER_KEPT& operator=(const CURRENT_FOLDER_KEPT&) = delete;
+
+  private:
+    wchar_t folder[MAX_PATH] = {};
+};
+
+std::wstring ChooseFile(HWND owner, const wchar_t* filter, const std::wstring& name, bool save) {
+    CURRENT_FOLDER_KEPT kept;
+    wchar_t file[MAX_PATH] = {};
+    std::wcsncpy(file, name.c_str(), MAX_PATH - 1);
+    const std::wstring pictures = PicturesFolder();
+    OPENFILENAMEW ofn = {};
+    ofn.lStructSize = sizeof ofn;
+    ofn.hwndOwner = owner;
+    ofn.lpstrFilter = filter;
+    ofn.lpstrFile = file;
+    ofn.nMaxFile = MAX_PATH;
+    ofn.lpstrInitialDir = pictures.empty() ? nullptr : pictures.c_str();
+    ofn.Flags = OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
+    if (save) {
+        ofn.Flags |= OFN_OVERWRITEPROMPT;
+        ofn.lpstrDefExt = L"png";
+        return GetSaveFileNameW(&ofn) ? file : L"";
+    }
+    ofn.Flags |= OFN_FILEMUSTEXIST;
+    return GetOpenFileNameW(&ofn) ? file : L"";
+}
+
+int CALLBACK StartInPictures(HWND hwnd, UINT message, LPARAM, LPARAM data) {
+    if (message == BFFM_INITIALIZED && data) SendMessageW(hwnd, BFFM_SETSELECTIONW, TRUE, data);
+    return 0;
+}
+
+} // namespace
+
+std::wstring PicturesFolder() {
+    wchar_t path[MAX_PATH] = {};
+    if (FAILED(SHGetFolderPathW(nullptr, CSIDL_MYPICTURES, nullptr, SHGFP_TYPE_CURRENT, path)))
+        return L"";
+    return path;
+}
+
+std::wstring DatedPictureName(const std::wstring& title) {
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    wchar_t name[MAX_PATH];
+    std::swprintf(name, MAX_PATH, L"%ls %04u-%02u-%02u.png", title.c_str(), now.wYear, now.wMonth,
+                  now.wDay);
+    return name;
+}
+
+std::wstring ChoosePictureToSave(HWND owner, const std::wstring& name) {
+    return ChooseFile(owner, L"PNG picture (*.png)\0*.png\0", name, true);
+}
+
+std::wstring ChoosePictureToOpen(HWND owner) {
+    return ChooseFile(owner,
+                      L"Pictures (PNG, JPEG, BMP, GIF)\0*.png;*.jpg;*.jpeg;*.bmp;*.gif\0"
+                      L"All files\0*.*\0",
+                      L"", false);
+}
+
+std::wstring ChooseFolder(HWND owner) {
+    CURRENT_FOLDER_KEPT kept;
+    const std::wstring pictures = PicturesFolder();
+    BROWSEINFOW info = {};
+    info.hwndOwner = owner;
+    info.lpszTitle = L"Choose the folder for the six pictures.";
+    info.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE | BIF_EDITBOX;
+    info.lpfn = StartInPictures;
+    info.lParam = pictures.empty() ? 0 : reinterpret_cast<LPARAM>(pictures.c_str());
+    LPITEMIDLIST item = SHBrowseForFolderW(&info);
+    if (!item) return L"";
+    wchar_t path[MAX_PATH] = {};
+    const BOOL found = SHGetPathFromIDListW(item, path);
+    CoTaskMemFree(item);
+    return found ? path : L"";
+}
+
+bool WriteWholeFile(const std::wstring& path, const std::vector<uint8_t>& bytes) {
+    const std::wstring temp = path + L".tmp";
+    HANDLE file = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    DWORD written = 0;
+    bool ok = WriteFile(file, bytes.data(), DWORD(bytes.size()), &written, nullptr) &&
+              written == bytes.size();
+    ok = FlushFileBuffers(file) && ok;
+    ok = CloseHandle(file) && ok;
+    ok = ok && MoveFileExW(temp.c_str(), path.c_str(),
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    if (!ok) DeleteFileW(temp.c_str());
+    return ok;
+}
+
+std::string LibraryPath(const std::wstring& path) {
+    BOOL lossy = FALSE;
+    std::string narrow(MAX_PATH * 2, '\0');
+    int n = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, path.c_str(), -1, &narrow[0],
+                                int(narrow.size()), nullptr, &lossy);
+    if (n > 0 && !lossy) return narrow.c_str();
+    wchar_t shortPath[MAX_PATH] = {};
+    if (!GetShortPathNameW(path.c_str(), shortPath, MAX_PATH)) return "";
+    return Narrow(shortPath);
+}
+
+std::wstring FileNameOf(const std::wstring& path) {
+    const size_t slash = path.find_last_of(L"\\/");
+    return slash == std::wstring::npos ? path : path.substr(slash + 1);
+}
+
+std::wstring Widen(const std::string& text) {
+    std::wstring wide(text.size() + 1, L'\0');
+    const int n = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, &wide[0], int(wide.size()));
+    return n > 0 ? wide.c_str() : L"";
+}
+
+std::string Narrow(const std::wstring& text) {
+    std::string narrow(text.size() * 4 + 1, '\0');
+    const int n = WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, &narrow[0], int(narrow.size()),
+                                      nullptr, nullptr);
+    return n > 0 ? narrow.c_str() : "";
+}
