@@ -8,8 +8,10 @@ FUZZ   = $(BUILD)/fuzz
 GAME   = $(BUILD)/game
 DIST   = $(BUILD)/dist
 PREFIX ?= $(HOME)/.local
-# What the program needs beside it: the exe, the six pristine pages and the song.
-PROGRAM_FILES = $(WIN)/Pigmentia.exe $(HOST)/assets/pages/*.PG2 $(HOST)/assets/tinto2.mid
+# What the program needs beside it: the exe, the six pristine pages and the song; and the parents'
+# program.
+PROGRAM_FILES = $(WIN)/Pigmentia.exe $(WIN)/parents/PigmentiaParents.exe \
+  $(HOST)/assets/pages/*.PG2 $(HOST)/assets/tinto2.mid
 
 .PHONY: all setup build run test dist install uninstall fuzz bench screenshot clean
 

@@ -1,8 +1,9 @@
 ; Pigmentia's Windows installer, built by tools/make-dist:
 ;   makensis -DVERSION=4.22 -DVERSION_QUAD=4.22.0.0 -DCOPYRIGHT=... -DFILES=<folder> -DICON=<ico>
 ;            -DPICTURE=<bmp> -DLICENSE=<txt> -DOUTFILE=<setup.exe> Pigmentia.nsi
-; FILES holds Pigmentia.exe, the six pages and the song; PICTURE is the asset generator's
-; 164x314 picture for the welcome and finish pages, LICENSE the MIT licence with CRLF line ends.
+; FILES holds Pigmentia.exe, PigmentiaParents.exe, the six pages and the song; PICTURE is the
+; asset generator's 164x314 picture for the welcome and finish pages, LICENSE the MIT licence with
+; CRLF line ends.
 ; The program keeps the child's colouring in the page files of its own folder, so it is installed
 ; per user, where that folder is writable, and needs no administrator rights.
 
@@ -12,6 +13,7 @@ RequestExecutionLevel user
 ManifestDPIAware true
 
 !define APP "Pigmentia"
+!define PARENTS "Pigmentia for parents"
 !define PUBLISHER "The Pigmentia developers"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${APP}"
 ; The mutex the program's instance guard holds while it runs (BuildInstanceName in
@@ -113,6 +115,7 @@ Section "${APP}" SecProgram
   SectionIn RO
   SetOutPath "$INSTDIR"
   File "${FILES}/Pigmentia.exe"
+  File "${FILES}/PigmentiaParents.exe"
   File "${FILES}/tinto2.mid"
   ; A page that is already there holds the child's colouring: an upgrade never replaces it.
   SetOverwrite off
@@ -125,6 +128,8 @@ Section "${APP}" SecProgram
 
   ; Shortcuts start in the install folder, where the program finds its pages and song.
   CreateShortCut "$SMPROGRAMS\${APP}.lnk" "$INSTDIR\Pigmentia.exe" "" "$INSTDIR\Pigmentia.exe" 0
+  CreateShortCut "$SMPROGRAMS\${PARENTS}.lnk" "$INSTDIR\PigmentiaParents.exe" "" \
+    "$INSTDIR\PigmentiaParents.exe" 0
 
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${APP}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -151,8 +156,10 @@ FunctionEnd
 
 Section "Uninstall"
   Delete "$INSTDIR\Pigmentia.exe"
+  Delete "$INSTDIR\PigmentiaParents.exe"
   Delete "$INSTDIR\tinto2.mid"
   Delete "$SMPROGRAMS\${APP}.lnk"
+  Delete "$SMPROGRAMS\${PARENTS}.lnk"
   Delete "$DESKTOP\${APP}.lnk"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
   ; The pages and the colourings kept in Kept hold the child's work: they stay unless the parent

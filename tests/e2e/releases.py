@@ -18,7 +18,7 @@ ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 MANUAL_PAGES = {"man6/pigmentia.6": "pigmentia", "man1/pagetool.1": "pagetool",
                 "man1/midicheck.1": "midicheck"}
 UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Pigmentia"
-PROGRAM_FILES = sorted(["Pigmentia.exe", "tinto2.mid", *PAGE_FILES])
+PROGRAM_FILES = sorted(["Pigmentia.exe", "PigmentiaParents.exe", "tinto2.mid", *PAGE_FILES])
 START_BUTTON = (1007, *button(1007))
 
 

@@ -15,6 +15,7 @@ from releases import (ICON_SIZES, RELEASE_TOOLS, ROOT, check_icons, check_manual
 PACKAGED = sorted([
     "usr/games/pigmentia", "usr/bin/pagetool", "usr/bin/midicheck",
     "usr/lib/pigmentia/wine-prefix", "usr/lib/pigmentia/Pigmentia.exe",
+    "usr/lib/pigmentia/PigmentiaParents.exe",
     "usr/lib/pigmentia/tinto2.mid", *(f"usr/lib/pigmentia/{name}" for name in PAGE_FILES),
     "usr/share/applications/pigmentia.desktop",
     "usr/share/metainfo/org.pigmentia.Pigmentia.metainfo.xml",

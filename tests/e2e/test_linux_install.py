@@ -13,13 +13,15 @@ import tempfile
 import time
 from pathlib import Path
 
-from harness import ASSETS, BUILD, PAGE_FILES, Game, Skip
+from harness import ASSETS, BUILD, PAGE_FILES, Game, Skip, _parse_ppm
+from picture_files import read_bmp
 from releases import (ICON_SIZES, ROOT, check_icons, check_manual_pages, check_native_tools,
                       colour_a_region, first_start_without_display, shows_colour, shows_intro,
                       version)
 
 INSTALLED = ["bin/pigmentia", "bin/pagetool", "bin/midicheck", "lib/pigmentia/wine-prefix",
-             "lib/pigmentia/Pigmentia.exe", "lib/pigmentia/tinto2.mid",
+             "lib/pigmentia/Pigmentia.exe", "lib/pigmentia/PigmentiaParents.exe",
+             "lib/pigmentia/tinto2.mid",
              *(f"lib/pigmentia/{name}" for name in PAGE_FILES),
              "share/applications/pigmentia.desktop",
              "share/metainfo/org.pigmentia.Pigmentia.metainfo.xml",
@@ -47,6 +49,15 @@ def launch(prefix, env, output):
                             stderr=subprocess.STDOUT)
 
 
+def shows_parents_window(shot):
+    """Whether the parents' window's wood and page titles are on the screen, somewhere near its
+    top left corner (where its frame puts them)."""
+    back = read_bmp("ParentsBack", "parents")
+    points = [(x, y) for x in range(20, 780, 61) for y in range(96, 110, 4)]
+    return any(all(shot.pixel(dx + x, dy + y) == back.pixel(x, y) for x, y in points)
+               for dx in range(0, 11) for dy in range(0, 41))
+
+
 def test_make_install_then_the_launcher_plays_in_the_players_folder_and_uninstall_removes_it():
     with tempfile.TemporaryDirectory() as tmp:
         tmp = Path(tmp)
@@ -59,6 +70,7 @@ def test_make_install_then_the_launcher_plays_in_the_players_folder_and_uninstal
         entry = prefix / "share/applications/pigmentia.desktop"
         subprocess.run(["desktop-file-validate", entry], check=True)
         assert 'Exec="/usr/bin/pigmentia"' in entry.read_text().splitlines()
+        assert 'Exec="/usr/bin/pigmentia" --parents' in entry.read_text().splitlines()
         subprocess.run(["appstreamcli", "validate", "--no-net",
                         prefix / "share/metainfo/org.pigmentia.Pigmentia.metainfo.xml"],
                        check=True, stdout=subprocess.DEVNULL)
@@ -71,7 +83,7 @@ def test_make_install_then_the_launcher_plays_in_the_players_folder_and_uninstal
         # --help and --version answer and start nothing; an unknown option is refused.
         for args, status, stdout, stderr in [
                 (["--version"], 0, f"pigmentia {version()}\n", ""),
-                (["--help"], 0, "Usage: pigmentia [--help | --version]\n", ""),
+                (["--help"], 0, "Usage: pigmentia [--parents | --help | --version]\n", ""),
                 (["--parent"], 2, "",
                  "pigmentia: unknown option '--parent' (try 'pigmentia --help')\n")]:
             done = subprocess.run([prefix / "bin/pigmentia", *args], env=env,
@@ -81,6 +93,17 @@ def test_make_install_then_the_launcher_plays_in_the_players_folder_and_uninstal
         assert not data.exists()
 
         player = first_start_without_display(prefix / "bin/pigmentia", env)
+
+        # The parents' program, in the same folder and prefix: its window on the screenshot.
+        parents = subprocess.run([prefix / "bin/pigmentia", "--parents"], env=env,
+                                 capture_output=True, text=True, timeout=240, check=True)
+        assert parents.stdout.splitlines()[0] == (
+            "No display ($DISPLAY is unset): running PigmentiaParents in a virtual display for a "
+            "few seconds.")
+        shot = _parse_ppm(subprocess.run(["convert", tmp / "cache/pigmentia/screenshot.png",
+                                          "-depth", "8", "ppm:-"],
+                                         capture_output=True, check=True).stdout)
+        assert shows_parents_window(shot)
 
         # With a display: a region coloured in one run is still coloured in the next, and the
         # terminal hears nothing of either.

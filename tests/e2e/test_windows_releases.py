@@ -10,7 +10,7 @@ import time
 import zipfile
 from pathlib import Path
 
-from harness import ASSETS, EXE, PAGE_FILES, Game, read_only
+from harness import ASSETS, EXE, PAGE_FILES, PARENTS_EXE, Game, read_only
 from picture_files import read_bmp
 from releases import (PROGRAM_FILES, RELEASE_TOOLS, ROOT, carries_icon_and_version,
                       colour_a_region, make_dist, private_user_folders, read_shortcut,
@@ -18,6 +18,7 @@ from releases import (PROGRAM_FILES, RELEASE_TOOLS, ROOT, carries_icon_and_versi
 
 START_MENU = "AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Pigmentia.lnk"
 DESKTOP = "Desktop/Pigmentia.lnk"
+PARENTS_MENU = "AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Pigmentia for parents.lnk"
 IDYES, IDNO = 6, 7
 
 
@@ -53,6 +54,10 @@ def check_installed(game, folder):
     exe = windows_folder + "\\Pigmentia.exe"
     for link in (START_MENU, DESKTOP):
         assert read_shortcut(user_folder(game.prefix) / link) == (exe, windows_folder, exe), link
+    assert (folder / "PigmentiaParents.exe").read_bytes() == PARENTS_EXE.read_bytes()
+    parents = windows_folder + "\\PigmentiaParents.exe"
+    assert read_shortcut(user_folder(game.prefix) / PARENTS_MENU) == (
+        parents, windows_folder, parents)
     uninstaller = f'"{windows_folder}\\Uninstall.exe"'
     size_kb = sum(p.stat().st_size for p in folder.iterdir()) // 1024
     assert values == {
@@ -68,7 +73,7 @@ def check_installed(game, folder):
 
 def check_removed(game, folder, kept):
     assert sorted(p.name for p in folder.iterdir()) == sorted(kept)
-    for link in (START_MENU, DESKTOP):
+    for link in (START_MENU, DESKTOP, PARENTS_MENU):
         assert not (user_folder(game.prefix) / link).exists(), link
 
 
@@ -273,6 +278,7 @@ def test_zip_holds_the_program_folder_and_starts_from_it_unpacked():
             readme = z.read("Pigmentia/README.txt").decode()
             assert readme.startswith(f"Pigmentia {version()}\r\n") and "\n" not in \
                 readme.replace("\r\n", "")
+            assert "PigmentiaParents.exe, beside Pigmentia.exe, is for you" in readme
             assert z.read("Pigmentia/LICENSE") == (ROOT / "LICENSE").read_bytes().replace(
                 b"\n", b"\r\n")
             for name in PAGE_FILES:
@@ -315,14 +321,15 @@ def test_two_builds_of_one_commit_give_the_same_program_zip_installer_and_debian
                        stdout=subprocess.DEVNULL)
         builds = [subprocess.Popen(["cmake", "--build", tmp / tree, "--target", *targets, "-j",
                                     "2"], stdout=subprocess.DEVNULL)
-                  for tree, targets in (("win", ["Pigmentia"]),
+                  for tree, targets in (("win", ["Pigmentia", "PigmentiaParents"]),
                                         ("release", ["pagetool", "midicheck"]))]
         assert [build.wait(timeout=240) for build in builds] == [0, 0]
         second_exe = tmp / "win" / "Pigmentia.exe"
+        second_parents = tmp / "win" / "parents" / "PigmentiaParents.exe"
 
         first = make_dist(tmp / "first")
         second = make_dist(tmp / "second", second_exe, tmp / "assets", tmp / "release",
                            umask=0o077)
-        print("first build: ", *digests(EXE, *first))
-        print("second build:", *digests(second_exe, *second))
-        assert digests(EXE, *first) == digests(second_exe, *second)
+        print("first build: ", *digests(EXE, PARENTS_EXE, *first))
+        print("second build:", *digests(second_exe, second_parents, *second))
+        assert digests(EXE, PARENTS_EXE, *first) == digests(second_exe, second_parents, *second)
