@@ -1,9 +1,11 @@
 ; Pigmentia's Windows installer, built by tools/make-dist:
 ;   makensis -DVERSION=4.22 -DVERSION_QUAD=4.22.0.0 -DCOPYRIGHT=... -DFILES=<folder> -DICON=<ico>
-;            -DPICTURE=<bmp> -DLICENSE=<txt> -DOUTFILE=<setup.exe> Pigmentia.nsi
+;            -DPICTURE=<bmp> -DLICENSE=<txt> -DTEXTS=<nsh> -DOUTFILE=<setup.exe> Pigmentia.nsi
 ; FILES holds Pigmentia.exe, PigmentiaParents.exe, the six pages and the song; PICTURE is the
 ; asset generator's 164x314 picture for the welcome and finish pages, LICENSE the MIT licence with
-; CRLF line ends.
+; CRLF line ends, TEXTS the generator's Texts.nsh: the installer's languages and its words in each
+; ($(installer_...)). It speaks the user's Windows display language where it has it (a language's
+; other countries too), English otherwise; silent, it installs the same in any language.
 ; The program keeps the child's colouring in the page files of its own folder, so it is installed
 ; per user, where that folder is writable, and needs no administrator rights.
 
@@ -50,9 +52,7 @@ VIAddVersionKey "ProductVersion" "${VERSION}"
 ; The welcome and finish pages show the book's own picture, not NSIS's.
 !define MUI_WELCOMEFINISHPAGE_BITMAP "${PICTURE}"
 !define MUI_WELCOMEFINISHPAGE_BITMAP_NOSTRETCH
-!define MUI_WELCOMEPAGE_TEXT "Setup will install $(^NameDA), a colouring book for young children, \
-for you alone: it needs no administrator rights.$\r$\n$\r$\nInstalling a newer version keeps \
-the pages a child has coloured.$\r$\n$\r$\n$_CLICK"
+!define MUI_WELCOMEPAGE_TEXT "$(installer_welcome)$\r$\n$\r$\n$_CLICK"
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_LICENSE "${LICENSE}"
 !insertmacro MUI_PAGE_DIRECTORY
@@ -60,12 +60,12 @@ the pages a child has coloured.$\r$\n$\r$\n$_CLICK"
 !insertmacro MUI_PAGE_INSTFILES
 ; Started from its folder, where it finds its pages and song.
 !define MUI_FINISHPAGE_RUN
-!define MUI_FINISHPAGE_RUN_TEXT "Start Pigmentia"
+!define MUI_FINISHPAGE_RUN_TEXT "$(installer_start)"
 !define MUI_FINISHPAGE_RUN_FUNCTION StartPigmentia
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
-!insertmacro MUI_LANGUAGE "English"
+!include /CHARSET=UTF8 "${TEXTS}"
 
 ; The page files, named one by one so the installer's contents keep one order.
 !macro PAGE_FILES DO
@@ -92,9 +92,7 @@ Function ${UN}RefuseWhileRunning
     System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "${INSTANCE_MUTEX}") p .r0'
     IntPtrCmp $0 0 not_running
     System::Call 'kernel32::CloseHandle(p r0)'
-    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
-      "Pigmentia is running.$\n$\nPlease end it with its Quit button, then choose Retry." \
-      /SD IDCANCEL IDRETRY retry
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(installer_running)" /SD IDCANCEL IDRETRY retry
     SetErrorLevel 2
     Quit
   not_running:
@@ -124,7 +122,7 @@ Section "${APP}" SecProgram
   ClearErrors
   WriteUninstaller "$INSTDIR\Uninstall.exe"
   IfErrors 0 +2
-    Abort "The uninstaller cannot be written into $INSTDIR."
+    Abort "$(installer_uninstaller_not_written)"
 
   ; Shortcuts start in the install folder, where the program finds its pages and song.
   CreateShortCut "$SMPROGRAMS\${APP}.lnk" "$INSTDIR\Pigmentia.exe" "" "$INSTDIR\Pigmentia.exe" 0
@@ -144,7 +142,7 @@ Section "${APP}" SecProgram
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0
 SectionEnd
 
-Section "Desktop shortcut" SecDesktop
+Section "$(installer_desktop_shortcut)" SecDesktop
   SetOutPath "$INSTDIR"
   CreateShortCut "$DESKTOP\${APP}.lnk" "$INSTDIR\Pigmentia.exe" "" "$INSTDIR\Pigmentia.exe" 0
 SectionEnd
@@ -164,9 +162,8 @@ Section "Uninstall"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
   ; The pages and the colourings kept in Kept hold the child's work: they stay unless the parent
   ; says otherwise, and always in silent mode. Only the program's own files go from Kept.
-  MessageBox MB_YESNO|MB_ICONQUESTION|MB_DEFBUTTON2 \
-    "Delete the coloured pages and the kept colourings too?$\n$\nChoose No to keep them for a later install." \
-    /SD IDNO IDNO keep_pages
+  MessageBox MB_YESNO|MB_ICONQUESTION|MB_DEFBUTTON2 "$(uninstaller_delete_pages)" /SD IDNO \
+    IDNO keep_pages
   !insertmacro PAGE_FILES "!insertmacro DELETE_PAGE"
   Delete "$INSTDIR\printer.dta"
   Delete "$INSTDIR\Kept\*.PG2"

@@ -15,6 +15,7 @@ from picture_files import read_bmp
 from releases import (PROGRAM_FILES, RELEASE_TOOLS, ROOT, carries_icon_and_version,
                       colour_a_region, make_dist, private_user_folders, read_shortcut,
                       registry_values, shows_colour, shows_intro, unix_path, user_folder, version)
+from test_languages import texts
 
 START_MENU = "AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Pigmentia.lnk"
 DESKTOP = "Desktop/Pigmentia.lnk"
@@ -22,9 +23,11 @@ PARENTS_MENU = "AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Pigmentia 
 IDYES, IDNO = 6, 7
 
 
-def installer_game():
-    """A game session with nothing in its folder; Wine makes no menu entries of the shortcuts."""
-    return Game(exe=False, pages=False, song=False, dll_overrides="winemenubuilder.exe=d")
+def installer_game(locale=None):
+    """A game session with nothing in its folder, in the locale if given; Wine makes no menu
+    entries of the shortcuts."""
+    return Game(exe=False, pages=False, song=False, dll_overrides="winemenubuilder.exe=d",
+                env={"LC_ALL": locale} if locale else None)
 
 
 def run_setup(game, setup, *args):
@@ -127,10 +130,31 @@ def test_setup_installs_upgrades_without_touching_the_colouring_and_uninstalls_k
             assert page.read_bytes() == coloured
 
 
+def test_silent_setup_in_german_and_russian_installs_and_uninstalls_as_in_english():
+    with tempfile.TemporaryDirectory() as tmp:
+        setup, _, _ = make_dist(Path(tmp))
+        for locale in ("de_DE.UTF-8", "ru_RU.UTF-8"):
+            with installer_game(locale) as game:
+                private_user_folders(game.prefix)
+                run_setup(game, setup)
+                folder = user_folder(game.prefix) / "AppData/Local/Programs/Pigmentia"
+                check_installed(game, folder)
+                rc, _ = game.wine(folder / "Uninstall.exe", "/S")
+                assert rc == 0, locale
+                wait_uninstalled(game, folder)
+                check_removed(game, folder, PAGE_FILES)
+
+
+def one_line(text):
+    return " ".join(text.split())
+
+
 def window_showing(game, text):
-    """A visible dialog window whose title or one of whose controls shows `text`."""
+    """A visible dialog window whose title or one of whose controls shows `text` (line breaks
+    read as spaces)."""
     return game.wait_for(lambda: next((w for w in game.message_boxes()
-                                       if any(text in t for t in [w.title, *w.texts])), None),
+                                       if any(one_line(text) in one_line(t)
+                                              for t in [w.title, *w.texts])), None),
                          timeout=30, what=f"a window showing {text!r}")
 
 
@@ -231,40 +255,71 @@ def find_picture(shot, picture, area):
     return None
 
 
-def test_interactive_setup_shows_its_pages_with_the_books_picture_and_starts_pigmentia():
+NSIS_LANGUAGES = Path("/usr/share/nsis/Contrib/Language files")
+
+
+def nsis_words(language):
+    """The titles of the installer's pages in NSIS's own words for the language."""
+    table = (NSIS_LANGUAGES / f"{language}.nsh").read_text(encoding="utf-8-sig")
+    words = {}
+    for name in ("WELCOME_INFO_TITLE", "LICENSE_TITLE", "DIRECTORY_TITLE", "COMPONENTS_TITLE",
+                 "FINISH_INFO_TITLE"):
+        text = re.search(rf'MUI_TEXT_{name} "(.*)"', table).group(1)
+        words[name] = text.replace("$(^NameDA)", "Pigmentia").replace("$\\r$\\n", " ")
+    return words
+
+
+def click_through_setup(setup, locale, language, nsis_language):
+    """Runs the installer in the locale and clicks through its pages, each of which must show its
+    title in NSIS's words for the language, ours where it has them, and the book's picture on the
+    first and the last; the ticked box on the last starts the program in its folder."""
     picture = read_bmp("Wizard", "installer")
     assert (picture.width, picture.height) == (164, 314)
+    nsis, ours = nsis_words(nsis_language), texts(language)
+    with installer_game(locale) as game:
+        private_user_folders(game.prefix)
+        folder = user_folder(game.prefix) / "AppData/Local/Programs/Pigmentia"
+        subprocess.Popen(["wine", setup], cwd=game.tmp, env=game.env,
+                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # (the page's title, its screenshot's name, whether it shows the picture, a text of ours
+        # it shows)
+        pages = [(nsis["WELCOME_INFO_TITLE"], "welcome", True,
+                  ours["installer:welcome"].replace("\\n", " ")),
+                 (nsis["LICENSE_TITLE"], "licence", False, None),
+                 (nsis["DIRECTORY_TITLE"], None, False, None),
+                 (nsis["COMPONENTS_TITLE"], None, False, None),
+                 (nsis["FINISH_INFO_TITLE"], "finish", True, ours["installer:start"])]
+        for title, shot_name, pictured, text in pages:
+            window = window_showing(game, title)
+            time.sleep(0.5)  # the page painted
+            shot = game.screenshot(shot_name and f"setup-{shot_name}-{language}")
+            area = (window.x, window.y, window.x + 24, window.y + 48)
+            assert (find_picture(shot, picture, area) is not None) == pictured, title
+            if text:
+                assert any(one_line(text) in one_line(t) for t in window.texts), (text, window)
+            # Next, I Agree, Next, Install, Finish: the page's default button.
+            game.press_dialog_button(window, 1)
+
+        # The intro, then the colouring screen, whose start writes the print layout there.
+        game.folder = folder
+        shows_intro(game)
+        game.key("Return")
+        game.wait_for(lambda: (folder / "printer.dta").exists(), timeout=20,
+                      what="the print layout in the install folder")
+
+
+def test_interactive_setup_shows_its_pages_with_the_books_picture_and_starts_pigmentia():
     with tempfile.TemporaryDirectory() as tmp:
         setup, _, _ = make_dist(Path(tmp))
-        with installer_game() as game:
-            private_user_folders(game.prefix)
-            folder = user_folder(game.prefix) / "AppData/Local/Programs/Pigmentia"
-            subprocess.Popen(["wine", setup], cwd=game.tmp, env=game.env,
-                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            # (a text the page shows, its screenshot's name, whether it shows the picture)
-            pages = [("Welcome to Pigmentia", "setup-welcome", True),
-                     ("License Agreement", "setup-licence", False),
-                     ("Choose Install Location", None, False),
-                     ("Choose Components", None, False),
-                     ("Completing Pigmentia", "setup-finish", True)]
-            for text, shot_name, pictured in pages:
-                window = window_showing(game, text)
-                time.sleep(0.5)  # the page painted
-                shot = game.screenshot(shot_name)
-                area = (window.x, window.y, window.x + 24, window.y + 48)
-                assert (find_picture(shot, picture, area) is not None) == pictured, text
-                if text.startswith("Completing"):
-                    assert "Start Pigmentia" in window.texts, window
-                # Next, I Agree, Next, Install, Finish: the page's default button.
-                game.press_dialog_button(window, 1)
+        click_through_setup(setup, None, "en", "English")
 
-            # The ticked box starts the program in its folder: the intro, then the colouring
-            # screen, whose start writes the print layout there.
-            game.folder = folder
-            shows_intro(game)
-            game.key("Return")
-            game.wait_for(lambda: (folder / "printer.dta").exists(), timeout=20,
-                          what="the print layout in the install folder")
+
+def test_interactive_setup_speaks_german_and_russian_where_the_user_does():
+    with tempfile.TemporaryDirectory() as tmp:
+        setup, _, _ = make_dist(Path(tmp))
+        # Austria's German is German: Windows falls back to the language of another country.
+        click_through_setup(setup, "de_AT.UTF-8", "de", "German")
+        click_through_setup(setup, "ru_RU.UTF-8", "ru", "Russian")
 
 
 def test_zip_holds_the_program_folder_and_starts_from_it_unpacked():
@@ -275,10 +330,13 @@ def test_zip_holds_the_program_folder_and_starts_from_it_unpacked():
             assert names == sorted(names)
             assert names == sorted(f"Pigmentia/{n}" for n in PROGRAM_FILES + ["LICENSE",
                                                                             "README.txt"])
-            readme = z.read("Pigmentia/README.txt").decode()
-            assert readme.startswith(f"Pigmentia {version()}\r\n") and "\n" not in \
-                readme.replace("\r\n", "")
-            assert "PigmentiaParents.exe, beside Pigmentia.exe, is for you" in readme
+            # The generator's README in every language, as UTF-8 with a byte order mark and
+            # CRLF line ends, the version filled in.
+            readme = z.read("Pigmentia/README.txt")
+            assert readme.startswith(f"\ufeffPigmentia {version()}\r\n".encode())
+            assert readme == (ASSETS / "README.txt").read_bytes().replace(
+                b"@VERSION@", version().encode()).replace(b"\n", b"\r\n")
+            assert "PigmentiaParents.exe, beside Pigmentia.exe, is for you" in readme.decode()
             assert z.read("Pigmentia/LICENSE") == (ROOT / "LICENSE").read_bytes().replace(
                 b"\n", b"\r\n")
             for name in PAGE_FILES:

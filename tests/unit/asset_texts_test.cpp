@@ -1,14 +1,17 @@
 // The book's words in its ten languages, as the generator wrote them for the resource compiler:
 // every language has the whole string table and its own pictures with words, nothing English is
 // left over by accident (only where the text table keeps the English words, marked "~"), and no
-// word runs into the edge of its button face.
+// word runs into the edge of its button face. The installer's words, the menu entry, the AppStream
+// data and the zip's README.txt have every language too, and their English words as they were.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "asset_files.h"
 
@@ -128,6 +131,169 @@ TEST(AssetTexts, EachLanguageHasItsOwnPicturesWithWordsAndEveryWordKeepsClearOfI
             EXPECT_EQ(white, 0) << language << "/" << name;
         }
     }
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::string PackagingFile(const std::string& name) {
+    return ReadText(std::string(PIGMENTIA_SOURCE_DIR) + "/packaging/" + name);
+}
+
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+TEST(AssetTexts, TheInstallerHasEveryTextOfOursInEveryLanguage) {
+    const Table table = ReadTable();
+    // LangString NAME ${LANG_X} "text": name -> NSIS language -> text.
+    std::map<std::string, std::map<std::string, std::string>> strings;
+    std::vector<std::string> languages;
+    for (const std::string& line : Lines(ReadText(AssetPath("installer/Texts.nsh")))) {
+        std::istringstream words(line);
+        std::string command, name, language;
+        words >> command >> name;
+        if (command == "!insertmacro") languages.push_back(line.substr(line.find('"')));
+        if (command != "LangString") continue;
+        words >> language;
+        strings[name][language] = line.substr(line.find('"'));
+    }
+    ASSERT_EQ(languages.size(), std::size(kLanguages));
+    EXPECT_EQ(languages[0], "\"English\"") << "the installer's default";
+    size_t ours = 0;
+    for (const auto& [key, texts] : table) {
+        if (key.rfind("installer:", 0) != 0 && key.rfind("uninstaller:", 0) != 0) continue;
+        ++ours;
+        std::string name = key;
+        for (char& c : name)
+            if (c == ':' || c == '-') c = '_';
+        const auto& byLanguage = strings[name];
+        ASSERT_EQ(byLanguage.size(), std::size(kLanguages)) << name;
+        const std::string& english = byLanguage.at("${LANG_English}");
+        for (const auto& [language, text] : byLanguage) {
+            if (language == "${LANG_English}") continue;
+            EXPECT_NE(text, english) << name << " is English in " << language;
+            // The install folder stays where the words go; a table's "\n" is a line break.
+            EXPECT_EQ(Contains(text, "$INSTDIR"), Contains(english, "$INSTDIR")) << name;
+            EXPECT_EQ(Contains(text, "$\\r$\\n"), Contains(english, "$\\r$\\n")) << name;
+            EXPECT_FALSE(Contains(text, "\\n\"") || Contains(text, "%s")) << name;
+        }
+    }
+    EXPECT_EQ(strings.size(), ours);
+    // The script speaks only through the generated words, each of which it uses.
+    const std::string script = PackagingFile("Pigmentia.nsi");
+    for (const auto& [name, byLanguage] : strings)
+        EXPECT_TRUE(Contains(script, "$(" + name + ")")) << name;
+}
+
+// A generated file keeps every line of its source and adds the other languages' lines, which
+// `translation` tells by their language's code: in each language as many as the source has
+// lines that `translated` says are translated.
+template <typename Translation, typename Translated>
+void ExpectSourceWithTranslations(const std::string& source, const std::string& generated,
+                                  Translation translation, Translated translated) {
+    std::vector<std::string> kept;
+    std::map<std::string, size_t> byLanguage;
+    for (const std::string& line : Lines(generated)) {
+        const std::string code = translation(line);
+        if (code.empty())
+            kept.push_back(line);
+        else
+            ++byLanguage[code];
+    }
+    EXPECT_EQ(kept, Lines(source));
+    size_t lines = 0;
+    for (const std::string& line : Lines(source))
+        lines += translated(line);
+    ASSERT_GT(lines, 0u);
+    for (const char* language : kLanguages) {
+        if (std::string(language) == "en") continue;
+        EXPECT_EQ(byLanguage[language], lines) << language;
+    }
+    EXPECT_EQ(byLanguage.size(), std::size(kLanguages) - 1);
+}
+
+TEST(AssetTexts, TheMenuEntryAndTheAppStreamDataAddEveryLanguageToTheirEnglish) {
+    // Every GenericName, Comment, Keywords and Name but the book's own in every language.
+    const std::string entry = ReadText(AssetPath("linux/pigmentia.desktop"));
+    ExpectSourceWithTranslations(
+        PackagingFile("pigmentia.desktop"), entry,
+        [](const std::string& line) {
+            const size_t open = line.find('['), equals = line.find('=');
+            return equals != std::string::npos && open < equals
+                       ? line.substr(open + 1, line.find(']') - open - 1)
+                       : "";
+        },
+        [](const std::string& line) {
+            for (const char* name : {"GenericName=", "Comment=", "Keywords=", "Name="})
+                if (line.rfind(name, 0) == 0) return line != "Name=Pigmentia";
+            return false;
+        });
+    EXPECT_TRUE(Contains(entry, "\nGenericName[de]=Malbuch\n")) << entry;
+
+    // The summary and each paragraph of the description.
+    const std::string data = ReadText(AssetPath("linux/org.pigmentia.Pigmentia.metainfo.xml"));
+    ExpectSourceWithTranslations(
+        PackagingFile("org.pigmentia.Pigmentia.metainfo.xml"), data,
+        [](const std::string& line) {
+            const size_t at = line.find("xml:lang=\"");
+            return at == std::string::npos
+                       ? ""
+                       : line.substr(at + 10, line.find('"', at + 10) - at - 10);
+        },
+        [](const std::string& line) {
+            const size_t text = line.find_first_not_of(' ');
+            return Contains(line, "<summary>") ||
+                   (text != std::string::npos && line.substr(text) == "<p>");
+        });
+    EXPECT_TRUE(Contains(data, "    <p xml:lang=\"ru\">Pigmentia — ")) << data;
+}
+
+TEST(AssetTexts, TheReadmeHasEachLanguagesPartAfterTheEnglishAsItWas) {
+    const std::string readme = ReadText(AssetPath("README.txt"));
+    const std::vector<std::string> source = Lines(PackagingFile("README.txt"));
+    // A byte order mark, so that every Notepad reads it as UTF-8; the title; the languages.
+    ASSERT_EQ(readme.rfind("\xEF\xBB\xBF" + source[0] + "\n\nEnglish | Deutsch | ", 0), 0u)
+        << readme.substr(0, 80);
+    std::string english;
+    size_t width = 0, headings = 0;
+    for (size_t i = 1; i < source.size(); ++i) {
+        english += source[i] + "\n";
+        width = std::max(width, source[i].size());
+        headings += !source[i].empty() && source[i].find_first_not_of('-') == std::string::npos;
+    }
+    ASSERT_TRUE(Contains(readme, english));
+
+    // Each part under its language's name, with as many headings as the English; no line wider
+    // than the English lines (a French " :" may stay on its word's line).
+    const Table table = ReadTable();
+    const std::vector<std::string> lines =
+        Lines(readme.substr(readme.find(english) + english.size()));
+    std::vector<std::string> parts;
+    std::map<std::string, size_t> partHeadings;
+    for (size_t i = 0; i + 1 < lines.size(); ++i) {
+        size_t characters = 0;
+        for (unsigned char c : lines[i])
+            characters += (c & 0xC0) != 0x80;
+        EXPECT_LE(characters, width + 2) << lines[i];
+        if (!lines[i + 1].empty() && lines[i + 1].find_first_not_of('=') == std::string::npos)
+            parts.push_back(lines[i]);
+        else if (!parts.empty() && !lines[i + 1].empty() &&
+                 lines[i + 1].find_first_not_of('-') == std::string::npos)
+            ++partHeadings[parts.back()];
+    }
+    std::vector<std::string> names;
+    for (const char* language : kLanguages)
+        if (std::string(language) != "en")
+            names.push_back(table.at("readme:language").at(language));
+    EXPECT_EQ(parts, names);
+    for (const std::string& name : names)
+        EXPECT_EQ(partHeadings[name], headings) << name;
 }
 
 } // namespace

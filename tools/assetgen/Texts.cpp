@@ -43,11 +43,18 @@ std::string Quoted(const std::string& text) {
 
 const std::vector<Language>& Languages() {
     static const std::vector<Language> languages = {
-        {"en", "LANG_ENGLISH, SUBLANG_ENGLISH_US"}, {"de", "LANG_GERMAN, SUBLANG_NEUTRAL"},
-        {"fr", "LANG_FRENCH, SUBLANG_NEUTRAL"},     {"es", "LANG_SPANISH, SUBLANG_NEUTRAL"},
-        {"it", "LANG_ITALIAN, SUBLANG_NEUTRAL"},    {"pt", "LANG_PORTUGUESE, SUBLANG_NEUTRAL"},
-        {"nl", "LANG_DUTCH, SUBLANG_NEUTRAL"},      {"pl", "LANG_POLISH, SUBLANG_NEUTRAL"},
-        {"sv", "LANG_SWEDISH, SUBLANG_NEUTRAL"},    {"ru", "LANG_RUSSIAN, SUBLANG_NEUTRAL"},
+        {"en", "LANG_ENGLISH, SUBLANG_ENGLISH_US", "English"},
+        {"de", "LANG_GERMAN, SUBLANG_NEUTRAL", "German"},
+        {"fr", "LANG_FRENCH, SUBLANG_NEUTRAL", "French"},
+        {"es", "LANG_SPANISH, SUBLANG_NEUTRAL", "Spanish"},
+        {"it", "LANG_ITALIAN, SUBLANG_NEUTRAL", "Italian"},
+        // Brazil's words, which the installer also shows in Portugal (Windows falls back to a
+        // language's other countries).
+        {"pt", "LANG_PORTUGUESE, SUBLANG_NEUTRAL", "PortugueseBR"},
+        {"nl", "LANG_DUTCH, SUBLANG_NEUTRAL", "Dutch"},
+        {"pl", "LANG_POLISH, SUBLANG_NEUTRAL", "Polish"},
+        {"sv", "LANG_SWEDISH, SUBLANG_NEUTRAL", "Swedish"},
+        {"ru", "LANG_RUSSIAN, SUBLANG_NEUTRAL", "Russian"},
     };
     return languages;
 }

@@ -6,8 +6,9 @@
 #include <vector>
 
 struct Language {
-    const char* code;       // the table's: "de"
-    const char* rcLanguage; // the resource script's LANGUAGE statement for its resources
+    const char* code;         // the table's: "de"
+    const char* rcLanguage;   // the resource script's LANGUAGE statement for its resources
+    const char* nsisLanguage; // the installer's name for it, whose own words NSIS brings
 };
 
 // English first: its resources keep the first edition's language tag and are every other

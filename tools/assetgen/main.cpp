@@ -13,6 +13,7 @@
 #include "LayoutFile.h"
 #include "Pages.h"
 #include "ParentsArt.h"
+#include "ReleaseTexts.h"
 #include "Screens.h"
 #include "Song.h"
 #include "Sounds.h"
@@ -23,8 +24,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: assetgen OUTDIR\n");
         return 2;
     }
-    const std::string out = argv[1], art = ASSETGEN_ART_DIR;
-    for (const char* sub : {"bmp", "wav", "pages", "icons", "installer", "parents"})
+    const std::string out = argv[1], art = ASSETGEN_ART_DIR, packaging = ASSETGEN_PACKAGING_DIR;
+    for (const char* sub : {"bmp", "wav", "pages", "icons", "installer", "parents", "linux"})
         std::filesystem::create_directories(out + "/" + sub);
 
     LoadTexts(art + "/texts/texts.txt");
@@ -43,6 +44,11 @@ int main(int argc, char** argv) {
     WriteSong(art + "/music/tinto2.score", out + "/tinto2.mid");
     WriteLayoutFile(out + "/screen-layout.txt");
     WriteStringTables(out + "/strings.rc");
+    WriteInstallerTexts(out + "/installer/Texts.nsh");
+    WriteReadme(packaging + "/README.txt", out + "/README.txt");
+    WriteMenuEntry(packaging + "/pigmentia.desktop", out + "/linux/pigmentia.desktop");
+    WriteAppStreamData(packaging + "/org.pigmentia.Pigmentia.metainfo.xml",
+                       out + "/linux/org.pigmentia.Pigmentia.metainfo.xml");
     WriteAssetList(out);
     return EveryWordFits() ? 0 : 1;
 }
