@@ -28,6 +28,7 @@
 #include "GapClosing.h"
 #include "InputPicture.h"
 #include "LineArt.h"
+#include "PagePicture.h"
 #include "PageTool.h"
 
 namespace {
@@ -121,8 +122,7 @@ void MeasureMemory(const std::filesystem::path& folder) {
     const std::string path = (folder / "large.png").string();
     {
         const std::vector<uint8_t> grey = LargeDrawing();
-        std::vector<uint8_t> png;
-        stbi_write_png_to_func(Append, &png, LARGE_W, LARGE_H, 1, grey.data(), LARGE_W);
+        const std::vector<uint8_t> png = PngBytes(LARGE_W, LARGE_H, 1, grey.data());
         std::ofstream(path, std::ios::binary)
             .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
     }
@@ -148,7 +148,7 @@ int main() {
         const char* name;
         std::vector<uint8_t> bytes;
     } inputs[2] = {{"photo.png", {}}, {"photo.jpg", {}}};
-    stbi_write_png_to_func(Append, &inputs[0].bytes, W, H, 3, rgb.data(), W * 3);
+    inputs[0].bytes = PngBytes(W, H, 3, rgb.data());
     stbi_write_jpg_to_func(Append, &inputs[1].bytes, W, H, 3, rgb.data(), 90);
 
     for (const Input& input : inputs) {

@@ -11,9 +11,8 @@
 #include <fstream>
 #include <vector>
 
-#include <stb_image_write.h>
-
 #include "OwnPicture.h"
+#include "PagePicture.h"
 #include "PageView.h"
 #include "ParentsLayout.h"
 
@@ -51,14 +50,7 @@ int main() {
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x)
             grey[size_t(y) * W + x] = Ink(x, y) ? 20 : 245;
-    std::vector<uint8_t> png;
-    stbi_write_png_to_func(
-        [](void* context, void* data, int size) {
-            auto* bytes = static_cast<std::vector<uint8_t>*>(context);
-            bytes->insert(bytes->end(), static_cast<uint8_t*>(data),
-                          static_cast<uint8_t*>(data) + size);
-        },
-        &png, W, H, 1, grey.data(), W);
+    const std::vector<uint8_t> png = PngBytes(W, H, 1, grey.data());
     const std::string path = (folder / "drawing.png").string();
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));

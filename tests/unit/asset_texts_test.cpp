@@ -78,8 +78,9 @@ TEST(AssetTexts, EveryLanguageHasTheWholeStringTableInItsOwnWords) {
             auto row = table.find(id);
             const bool keepsEnglish = row != table.end() && row->second.count(kLanguages[i]) &&
                                       row->second.at(kLanguages[i]) == "~";
-            if (i > 0 && !keepsEnglish && id != "IDS_ABOUTTITLE")
+            if (i > 0 && !keepsEnglish && id != "IDS_ABOUTTITLE") {
                 EXPECT_NE(it->second, english) << id << " is English in " << kLanguages[i];
+            }
             // The file names and the version stay where the words go.
             EXPECT_EQ(it->second.find("%s") != std::string::npos,
                       english.find("%s") != std::string::npos)

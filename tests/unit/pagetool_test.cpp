@@ -13,10 +13,10 @@
 #include <sstream>
 
 #include <stb_image.h>
-#include <stb_image_write.h>
 
 #include "DetailMerge.h"
 #include "PageFiles.h"
+#include "PagePicture.h"
 #include "PageRegions.h"
 #include "PageTool.h"
 #include "page_file_cases.h"
@@ -59,11 +59,6 @@ struct Drawing {
     bool Ink(int x, int y) const { return grey[size_t(y * width + x)] < 128; }
 };
 
-void Append(void* context, void* data, int size) {
-    auto* bytes = static_cast<std::vector<uint8_t>*>(context);
-    bytes->insert(bytes->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
-}
-
 // The drawing as a PNG of 1 (grey), 2 (grey, transparent paper), 3 (colour) or 4 (colour,
 // transparent paper) channels, ink and paper in these colours.
 std::vector<uint8_t> Png(const Drawing& d, int channels, const uint8_t ink[4],
@@ -73,10 +68,7 @@ std::vector<uint8_t> Png(const Drawing& d, int channels, const uint8_t ink[4],
         for (int x = 0; x < d.width; ++x)
             pixels.insert(pixels.end(), d.Ink(x, y) ? ink : paper,
                           (d.Ink(x, y) ? ink : paper) + channels);
-    std::vector<uint8_t> png;
-    stbi_write_png_to_func(Append, &png, d.width, d.height, channels, pixels.data(),
-                           d.width * channels);
-    return png;
+    return PngBytes(d.width, d.height, channels, pixels.data());
 }
 
 std::vector<uint8_t> GreyPng(const Drawing& d) {

@@ -8,9 +8,8 @@
 #include <functional>
 #include <set>
 
-#include <stb_image_write.h>
-
 #include "OwnPicture.h"
+#include "PagePicture.h"
 #include "PageView.h"
 #include "pages/PageFormat.h"
 #include "temp_folder.h"
@@ -26,14 +25,7 @@ void WriteGreyPng(const fs::path& path, int w, int h,
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             pixels[size_t(y * w + x)] = grey(x, y);
-    std::vector<uint8_t> png;
-    stbi_write_png_to_func(
-        [](void* context, void* data, int size) {
-            auto* bytes = static_cast<std::vector<uint8_t>*>(context);
-            bytes->insert(bytes->end(), static_cast<uint8_t*>(data),
-                          static_cast<uint8_t*>(data) + size);
-        },
-        &png, w, h, 1, pixels.data(), w);
+    const std::vector<uint8_t> png = PngBytes(w, h, 1, pixels.data());
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
 }

@@ -14,6 +14,12 @@ void Append(void* context, void* data, int size) {
 
 } // namespace
 
+std::vector<uint8_t> PngBytes(int width, int height, int channels, const uint8_t* pixels) {
+    std::vector<uint8_t> png;
+    stbi_write_png_to_func(Append, &png, width, height, channels, pixels, width * channels);
+    return png;
+}
+
 std::vector<uint8_t> PagePng(const LoadedPage& page, int scale) {
     // The program draws the store's pixels through the colour table of the page's header, which
     // the load has filled with the book's palette.
@@ -27,7 +33,5 @@ std::vector<uint8_t> PagePng(const LoadedPage& page, int scale) {
             uint8_t* out = &rgb[(size_t(y) * size_t(w) + size_t(x)) * 3];
             out[0] = c.rgbRed, out[1] = c.rgbGreen, out[2] = c.rgbBlue;
         }
-    std::vector<uint8_t> png;
-    stbi_write_png_to_func(Append, &png, w, h, 3, rgb.data(), w * 3);
-    return png;
+    return PngBytes(w, h, 3, rgb.data());
 }
