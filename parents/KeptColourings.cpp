@@ -1,6 +1,5 @@
 #include "KeptColourings.h"
 
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 
@@ -14,15 +13,6 @@ std::vector<KEPT_COLOURING> KeptColourings(const std::string& pageFile, int coun
         shown.push_back({*it, PageImage(page, width, height)});
     }
     return shown;
-}
-
-std::string KeptTimeText(const KEPT_TIME& time) {
-    static const char* const months[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    char text[40];
-    std::snprintf(text, sizeof text, "%d %s %d, %02d:%02d", time.day,
-                  months[(time.month + 11) % 12], time.year, time.hour, time.minute);
-    return text;
 }
 
 PageBytes ReadPageBytes(const std::string& path) {

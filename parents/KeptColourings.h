@@ -17,8 +17,5 @@ struct KEPT_COLOURING {
 std::vector<KEPT_COLOURING> KeptColourings(const std::string& pageFile, int count, int width,
                                            int height);
 
-// "21 Dec 2026, 15:30"
-std::string KeptTimeText(const KEPT_TIME& time);
-
 // The bytes of a file; empty when it cannot be read.
 PageBytes ReadPageBytes(const std::string& path);

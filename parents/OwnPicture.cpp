@@ -1,10 +1,8 @@
 #include "OwnPicture.h"
 
 #include <algorithm>
-#include <cstdarg>
-#include <cstdio>
 
-#include "ParentsTexts.h"
+#include "InputPicture.h"
 #include "pages/PageFormat.h"
 
 namespace {
@@ -18,31 +16,34 @@ constexpr double MAX_INK = 0.30;
 // One region this large leaves the child almost nothing else to colour.
 constexpr double MAX_LARGEST = 0.70;
 
-std::string Printed(const char* format, ...) {
-    char text[600];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    return text;
+// The message for a picture the reader refused, by the reason's beginning.
+PARENTS_TEXT Refusal(const std::string& reason) {
+    auto starts = [&reason](const char* beginning) { return reason.rfind(beginning, 0) == 0; };
+    if (starts(PICTURE_CANNOT_BE_OPENED)) return TEXT_PICTURE_CANNOT_OPEN;
+    if (starts(PICTURE_IS_EMPTY)) return TEXT_PICTURE_EMPTY;
+    if (starts(PICTURE_IS_TOO_LARGE)) return TEXT_PICTURE_TOO_LARGE;
+    return TEXT_PICTURE_UNREADABLE;
 }
 
 } // namespace
 
-std::string ReadOwnPicture(const std::string& path, const std::string& name, OwnPicture& own) {
+std::optional<PARENTS_MESSAGE> ReadOwnPicture(const std::string& path, OwnPicture& own) {
     Picture picture;
     if (std::string problem = ReadPicture(path, picture); !problem.empty())
-        return Printed(TEXT_PICTURE_UNREADABLE, name.c_str(), problem.c_str());
+        return PARENTS_MESSAGE{Refusal(problem)};
     own.art = TraceLineArt(picture);
-    if (!own.art.anyInk) return Printed(TEXT_PICTURE_NO_INK, name.c_str());
-    if (!own.art.anyPaper) return Printed(TEXT_PICTURE_NO_PAPER, name.c_str());
+    if (!own.art.anyInk) return PARENTS_MESSAGE{TEXT_PICTURE_NO_INK};
+    if (!own.art.anyPaper) return PARENTS_MESSAGE{TEXT_PICTURE_NO_PAPER};
     uint64_t all = 0, middle = 0;
     for (int v = 0; v < 256; ++v) {
         all += own.art.histogram[v];
         if (v > MIDDLE_DARK && v < MIDDLE_LIGHT) middle += own.art.histogram[v];
     }
-    own.shaded = double(middle) / double(all);
-    return "";
+    own.warnings.clear();
+    if (double(middle) > MAX_SHADED * double(all)) own.warnings.push_back({TEXT_WARN_SHADED});
+    const auto ink = std::count(own.art.paper.begin(), own.art.paper.end(), 0);
+    if (double(ink) > MAX_INK * PAGE_WIDTH * PAGE_HEIGHT) own.warnings.push_back({TEXT_WARN_DARK});
+    return std::nullopt;
 }
 
 OwnPage MakeOwnPage(const OwnPicture& own, int gap, int minRegion) {
@@ -54,17 +55,14 @@ OwnPage MakeOwnPage(const OwnPicture& own, int gap, int minRegion) {
     const int smallest = n ? *std::min_element(sizes.begin(), sizes.end()) : 0;
     const int largest = n ? *std::max_element(sizes.begin(), sizes.end()) : 0;
     if (n < MIN_REGIONS)
-        page.summary = Printed(TEXT_TOO_FEW_REGIONS, n, MIN_REGIONS);
+        page.summary = {TEXT_TOO_FEW_REGIONS, {n, MIN_REGIONS}};
     else if (n > MAX_REGIONS)
-        page.summary = Printed(TEXT_TOO_MANY_REGIONS, n, MAX_REGIONS);
+        page.summary = {TEXT_TOO_MANY_REGIONS, {n, MAX_REGIONS}};
     else
-        page.summary = Printed(TEXT_REGIONS, n, smallest);
+        page.summary = {TEXT_REGIONS, {n, smallest}};
 
-    if (own.shaded > MAX_SHADED) page.warnings.push_back(TEXT_WARN_SHADED);
-    const auto ink = std::count(own.art.paper.begin(), own.art.paper.end(), 0);
-    if (double(ink) > MAX_INK * PAGE_WIDTH * PAGE_HEIGHT) page.warnings.push_back(TEXT_WARN_DARK);
     if (n >= MIN_REGIONS && double(largest) > MAX_LARGEST * PAGE_WIDTH * PAGE_HEIGHT)
         page.warnings.push_back(
-            Printed(TEXT_WARN_ONE_REGION, int(100.0 * largest / (PAGE_WIDTH * PAGE_HEIGHT))));
+            {TEXT_WARN_ONE_REGION, {int(100.0 * largest / (PAGE_WIDTH * PAGE_HEIGHT))}});
     return page;
 }

@@ -2,27 +2,29 @@
 // should know before using it: how many parts the child would colour, and, in plain words, what
 // would make it a poor page.
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "LineArt.h"
 #include "PageMaking.h"
+#include "ParentsTexts.h"
 
 // The picture once read and traced; making the page again with other settings starts from here.
 struct OwnPicture {
     LineArt art;
-    double shaded = 0; // the share of the picture's pixels in the middle greys
+    std::vector<PARENTS_MESSAGE> warnings; // what makes it a poor page whatever the settings
 };
 
-// Reads and traces the picture. Returns "" when it can be made into a page, else why not, in
-// plain words (the picture's name included).
-std::string ReadOwnPicture(const std::string& path, const std::string& name, OwnPicture& own);
+// Reads and traces the picture. Returns nothing when it can be made into a page, else why not
+// (a text whose "%s" is the picture's name).
+std::optional<PARENTS_MESSAGE> ReadOwnPicture(const std::string& path, OwnPicture& own);
 
 struct OwnPage {
     MadePage made;
-    bool usable = false;               // the region count is one a page can have
-    std::string summary;               // "This picture gives 38 parts to colour..."
-    std::vector<std::string> warnings; // what would make it a poor page, in plain words
+    bool usable = false;                   // the region count is one a page can have
+    PARENTS_MESSAGE summary{TEXT_REGIONS}; // how many parts the child would colour
+    std::vector<PARENTS_MESSAGE> warnings; // what makes it a poor page with these settings
 };
 
 OwnPage MakeOwnPage(const OwnPicture& own, int gap, int minRegion);

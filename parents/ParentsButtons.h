@@ -1,6 +1,8 @@
 // The parents' window's buttons: their command ids, faces, words and places. The asset generator
-// draws each face (name up, name + "Dn" pressed) at its place; the program makes the buttons.
+// draws each face (name up, name + "Dn" pressed) at its place, in each language with its words;
+// the program makes the buttons.
 #pragma once
+#include "ParentsTexts.h"
 
 enum PARENTS_VIEW { VIEW_PAGE, VIEW_PREVIEW, VIEW_KEPT };
 
@@ -21,7 +23,7 @@ enum PARENTS_COMMAND {
 struct PARENTS_BUTTON {
     int id;
     const char* face; // the released face's bitmap; the pressed one adds "Dn"
-    const char* word;
+    PARENTS_TEXT word;
     int slot;  // ButtonRect(slot)
     int views; // the views it shows in, a bit per PARENTS_VIEW
 };
@@ -29,14 +31,14 @@ struct PARENTS_BUTTON {
 constexpr int IN_PAGE = 1 << VIEW_PAGE, IN_PREVIEW = 1 << VIEW_PREVIEW, IN_KEPT = 1 << VIEW_KEPT;
 
 constexpr PARENTS_BUTTON ParentsButtons[] = {
-    {CMD_SAVE_PICTURE, "SavePicture", "Save as picture...", 0, IN_PAGE},
-    {CMD_SAVE_ALL, "SaveAll", "Save all six...", 1, IN_PAGE},
-    {CMD_OWN_PICTURE, "OwnPicture", "Use my own picture...", 2, IN_PAGE},
-    {CMD_OUR_DRAWING, "OurDrawing", "Our drawing back", 3, IN_PAGE},
-    {CMD_KEPT, "KeptColourings", "Kept colourings...", 4, IN_PAGE},
-    {CMD_HELP, "Help", "Help", 5, IN_PAGE},
-    {CMD_USE_PAGE, "UsePage", "Use this page", 4, IN_PREVIEW},
-    {CMD_BRING_BACK, "BringBack", "Bring back", 4, IN_KEPT},
-    {CMD_BACK, "Back", "Back", 5, IN_PREVIEW | IN_KEPT},
+    {CMD_SAVE_PICTURE, "SavePicture", TEXT_SAVE_PICTURE, 0, IN_PAGE},
+    {CMD_SAVE_ALL, "SaveAll", TEXT_SAVE_ALL, 1, IN_PAGE},
+    {CMD_OWN_PICTURE, "OwnPicture", TEXT_OWN_PICTURE, 2, IN_PAGE},
+    {CMD_OUR_DRAWING, "OurDrawing", TEXT_OUR_DRAWING, 3, IN_PAGE},
+    {CMD_KEPT, "KeptColourings", TEXT_KEPT, 4, IN_PAGE},
+    {CMD_HELP, "Help", TEXT_HELP, 5, IN_PAGE},
+    {CMD_USE_PAGE, "UsePage", TEXT_USE_PAGE, 4, IN_PREVIEW},
+    {CMD_BRING_BACK, "BringBack", TEXT_BRING_BACK, 4, IN_KEPT},
+    {CMD_BACK, "Back", TEXT_BACK, 5, IN_PREVIEW | IN_KEPT},
 };
 constexpr int PARENTS_BUTTON_COUNT = int(sizeof ParentsButtons / sizeof ParentsButtons[0]);

@@ -5,6 +5,8 @@
 
 #include <cwchar>
 
+#include "ParentsSay_win.h"
+
 namespace {
 
 // The dialogs may move the current folder, which holds the book's pages: it is put back.
@@ -19,7 +21,8 @@ class CURRENT_FOLDER_KEPT {
     wchar_t folder[MAX_PATH] = {};
 };
 
-std::wstring ChooseFile(HWND owner, const wchar_t* filter, const std::wstring& name, bool save) {
+std::wstring ChooseFile(HWND owner, const std::wstring& filter, const std::wstring& name,
+                        bool save) {
     CURRENT_FOLDER_KEPT kept;
     wchar_t file[MAX_PATH] = {};
     std::wcsncpy(file, name.c_str(), MAX_PATH - 1);
@@ -27,7 +30,7 @@ std::wstring ChooseFile(HWND owner, const wchar_t* filter, const std::wstring& n
     OPENFILENAMEW ofn = {};
     ofn.lStructSize = sizeof ofn;
     ofn.hwndOwner = owner;
-    ofn.lpstrFilter = filter;
+    ofn.lpstrFilter = filter.c_str();
     ofn.lpstrFile = file;
     ofn.nMaxFile = MAX_PATH;
     ofn.lpstrInitialDir = pictures.empty() ? nullptr : pictures.c_str();
@@ -44,6 +47,18 @@ std::wstring ChooseFile(HWND owner, const wchar_t* filter, const std::wstring& n
 int CALLBACK StartInPictures(HWND hwnd, UINT message, LPARAM, LPARAM data) {
     if (message == BFFM_INITIALIZED && data) SendMessageW(hwnd, BFFM_SETSELECTIONW, TRUE, data);
     return 0;
+}
+
+// A file dialog's filter: the name it shows, then its patterns.
+std::wstring Filter(PARENTS_TEXT name, const std::wstring& shown, const std::wstring& patterns) {
+    return ParentsWords(name) + shown + L'\0' + patterns + L'\0';
+}
+
+std::string Narrow(const std::wstring& text) {
+    std::string narrow(text.size() * 4 + 1, '\0');
+    const int n = WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, &narrow[0], int(narrow.size()),
+                                      nullptr, nullptr);
+    return n > 0 ? narrow.c_str() : "";
 }
 
 } // namespace
@@ -65,14 +80,15 @@ std::wstring DatedPictureName(const std::wstring& title) {
 }
 
 std::wstring ChoosePictureToSave(HWND owner, const std::wstring& name) {
-    return ChooseFile(owner, L"PNG picture (*.png)\0*.png\0", name, true);
+    return ChooseFile(owner, Filter(TEXT_PNG_PICTURE, L" (*.png)", L"*.png"), name, true);
 }
 
 std::wstring ChoosePictureToOpen(HWND owner) {
-    return ChooseFile(owner,
-                      L"Pictures (PNG, JPEG, BMP, GIF)\0*.png;*.jpg;*.jpeg;*.bmp;*.gif\0"
-                      L"All files\0*.*\0",
-                      L"", false);
+    return ChooseFile(
+        owner,
+        Filter(TEXT_PICTURES, L" (PNG, JPEG, BMP, GIF)", L"*.png;*.jpg;*.jpeg;*.bmp;*.gif") +
+            Filter(TEXT_ALL_FILES, L"", L"*.*"),
+        L"", false);
 }
 
 std::wstring ChooseFolder(HWND owner) {
@@ -80,7 +96,8 @@ std::wstring ChooseFolder(HWND owner) {
     const std::wstring pictures = PicturesFolder();
     BROWSEINFOW info = {};
     info.hwndOwner = owner;
-    info.lpszTitle = L"Choose the folder for the six pictures.";
+    const std::wstring title = ParentsWords(TEXT_CHOOSE_FOLDER);
+    info.lpszTitle = title.c_str();
     info.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE | BIF_EDITBOX;
     info.lpfn = StartInPictures;
     info.lParam = pictures.empty() ? 0 : reinterpret_cast<LPARAM>(pictures.c_str());
@@ -122,17 +139,4 @@ std::string LibraryPath(const std::wstring& path) {
 std::wstring FileNameOf(const std::wstring& path) {
     const size_t slash = path.find_last_of(L"\\/");
     return slash == std::wstring::npos ? path : path.substr(slash + 1);
-}
-
-std::wstring Widen(const std::string& text) {
-    std::wstring wide(text.size() + 1, L'\0');
-    const int n = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, &wide[0], int(wide.size()));
-    return n > 0 ? wide.c_str() : L"";
-}
-
-std::string Narrow(const std::wstring& text) {
-    std::string narrow(text.size() * 4 + 1, '\0');
-    const int n = WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, &narrow[0], int(narrow.size()),
-                                      nullptr, nullptr);
-    return n > 0 ? narrow.c_str() : "";
 }

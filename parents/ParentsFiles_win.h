@@ -33,6 +33,3 @@ std::string LibraryPath(const std::wstring& path);
 
 // The last part of a path: "drawing.png".
 std::wstring FileNameOf(const std::wstring& path);
-
-std::wstring Widen(const std::string& text);
-std::string Narrow(const std::wstring& text);

@@ -36,8 +36,21 @@ constexpr PARENTS_RECT KeptRect(int i) {
             VIEW_RECT.top + 12 + 178 * (i / KEPT_COLUMNS) + KEPT_HEIGHT};
 }
 
+// The time a kept colouring was kept, on one line below it.
+constexpr PARENTS_RECT KeptTimeRect(int i) {
+    return {KeptRect(i).left - 4, KeptRect(i).bottom + 5, KeptRect(i).right + 4,
+            KeptRect(i).bottom + 23};
+}
+
+// Where a page that cannot be shown (big, or as a thumbnail) says why.
+constexpr PARENTS_RECT NoPageWordsRect(const PARENTS_RECT& r) {
+    return {r.left + 4, r.top + r.Height() / 2 - 10, r.right - 4, r.bottom - 4};
+}
+
 // The words under the view: the region count, warnings, what was done.
 constexpr PARENTS_RECT STATUS_RECT = {12, 494, 782, 552};
+constexpr PARENTS_RECT STATUS_TEXT_RECT = {STATUS_RECT.left + 10, STATUS_RECT.top + 6,
+                                           STATUS_RECT.right - 10, STATUS_RECT.bottom - 4};
 
 // The buttons, one above the other right of the view. In the preview the first four places
 // hold the two sliders instead.

@@ -1,71 +1,83 @@
-// What the parents' program says, in plain words.
+// What the parents' program says. Its words are in the book's text table (art/texts/texts.txt),
+// in every language of the book: the asset generator writes them into the program's string table,
+// text t at PARENTS_TEXT_BASE + t, each language under its own LANGUAGE statement, and draws the
+// button faces' words. The program shows them in the user's language (ParentsSay_win.h).
 #pragma once
+#include <utility>
+#include <vector>
 
-#define PARENTS_TITLE "Pigmentia for parents"
+// Each text's name here and its key in the table. In a text "%s" is a file, folder or page name,
+// "%d" a number and "%02d" a two-digit one, filled in in their order; "%%" is a percent sign.
+#define PARENTS_TEXTS(X)                                                                           \
+    X(TEXT_TITLE, "desktop:parents")                                                               \
+    X(TEXT_SAVE_PICTURE, "parents:save-picture")                                                   \
+    X(TEXT_SAVE_ALL, "parents:save-all")                                                           \
+    X(TEXT_OWN_PICTURE, "parents:own-picture")                                                     \
+    X(TEXT_OUR_DRAWING, "parents:our-drawing")                                                     \
+    X(TEXT_KEPT, "parents:kept")                                                                   \
+    X(TEXT_HELP, "parents:help")                                                                   \
+    X(TEXT_USE_PAGE, "parents:use-page")                                                           \
+    X(TEXT_BRING_BACK, "parents:bring-back")                                                       \
+    X(TEXT_BACK, "parents:back")                                                                   \
+    X(TEXT_BOOK_OPEN, "parents:book-open")                                                         \
+    X(TEXT_PICTURE_CANNOT_OPEN, "parents:picture-cannot-open")                                     \
+    X(TEXT_PICTURE_EMPTY, "parents:picture-empty")                                                 \
+    X(TEXT_PICTURE_TOO_LARGE, "parents:picture-too-large")                                         \
+    X(TEXT_PICTURE_UNREADABLE, "parents:picture-unreadable")                                       \
+    X(TEXT_PICTURE_NO_INK, "parents:no-ink")                                                       \
+    X(TEXT_PICTURE_NO_PAPER, "parents:no-paper")                                                   \
+    X(TEXT_REGIONS, "parents:regions")                                                             \
+    X(TEXT_TOO_FEW_REGIONS, "parents:too-few-regions")                                             \
+    X(TEXT_TOO_MANY_REGIONS, "parents:too-many-regions")                                           \
+    X(TEXT_WARN_SHADED, "parents:warn-shaded")                                                     \
+    X(TEXT_WARN_DARK, "parents:warn-dark")                                                         \
+    X(TEXT_WARN_ONE_REGION, "parents:warn-one-region")                                             \
+    X(TEXT_GAP_SLIDER, "parents:gap-slider")                                                       \
+    X(TEXT_MIN_REGION_SLIDER, "parents:min-region-slider")                                         \
+    X(TEXT_MISSING, "parents:missing")                                                             \
+    X(TEXT_DAMAGED, "parents:damaged")                                                             \
+    X(TEXT_PAGE_MISSING, "parents:page-missing")                                                   \
+    X(TEXT_PAGE_DAMAGED, "parents:page-damaged")                                                   \
+    X(TEXT_SAVED, "parents:saved")                                                                 \
+    X(TEXT_SAVED_ALL, "parents:saved-all")                                                         \
+    X(TEXT_SAVED_SOME, "parents:saved-some")                                                       \
+    X(TEXT_SAVE_FAILED, "parents:save-failed")                                                     \
+    X(TEXT_PAGE_USED, "parents:page-used")                                                         \
+    X(TEXT_DRAWING_BACK, "parents:drawing-back")                                                   \
+    X(TEXT_BROUGHT_BACK, "parents:brought-back")                                                   \
+    X(TEXT_CHANGE_FAILED, "parents:change-failed")                                                 \
+    X(TEXT_KEEP_FAILED, "parents:keep-failed")                                                     \
+    X(TEXT_CANNOT_OPEN_PAGE, "parents:cannot-open-page")                                           \
+    X(TEXT_NOTHING_KEPT, "parents:nothing-kept")                                                   \
+    X(TEXT_CHOOSE_KEPT, "parents:choose-kept")                                                     \
+    X(TEXT_HELP_TEXT, "parents:help-text")                                                         \
+    X(TEXT_KEPT_TIME, "parents:kept-time")                                                         \
+    X(TEXT_MONTHS, "parents:months")                                                               \
+    X(TEXT_PNG_PICTURE, "parents:png-picture")                                                     \
+    X(TEXT_PICTURES, "parents:pictures")                                                           \
+    X(TEXT_ALL_FILES, "parents:all-files")                                                         \
+    X(TEXT_CHOOSE_FOLDER, "parents:choose-folder")
 
-#define TEXT_BOOK_OPEN "Pigmentia is open. Close it, then try again."
+enum PARENTS_TEXT {
+#define PARENTS_TEXT_NAME(name, key) name,
+    PARENTS_TEXTS(PARENTS_TEXT_NAME)
+#undef PARENTS_TEXT_NAME
+        PARENTS_TEXT_COUNT
+};
 
-// Reading an own picture: the picture's name, then the reader's reason.
-#define TEXT_PICTURE_UNREADABLE "%s cannot be used: it %s."
-#define TEXT_PICTURE_NO_INK                                                                        \
-    "%s has no outlines: it is all light. Choose a picture with dark outlines on light paper."
-#define TEXT_PICTURE_NO_PAPER                                                                      \
-    "%s has no paper: it is all dark. Choose a picture with dark outlines on light paper."
+constexpr int PARENTS_TEXT_BASE = 1000;
 
-// The preview's summary: the number of parts, then the smallest part's size or the limit.
-#define TEXT_REGIONS "This picture gives %d parts to colour; the smallest is %d pixels."
-#define TEXT_TOO_FEW_REGIONS                                                                       \
-    "This picture gives too few parts to colour (%d; a page needs at least %d): its outlines "     \
-    "close no part off. Try closing bigger gaps."
-#define TEXT_TOO_MANY_REGIONS                                                                      \
-    "This picture gives %d parts to colour, and a page can have at most %d. Try a bigger "         \
-    "smallest part."
+constexpr const char* ParentsTextKeys[PARENTS_TEXT_COUNT] = {
+#define PARENTS_TEXT_KEY(name, key) key,
+    PARENTS_TEXTS(PARENTS_TEXT_KEY)
+#undef PARENTS_TEXT_KEY
+};
 
-#define TEXT_WARN_SHADED                                                                           \
-    "It looks like a photo, or a shaded or coloured picture: only its darkest parts become "       \
-    "outlines, and the page will not look like the picture."
-#define TEXT_WARN_DARK                                                                             \
-    "Much of it is solid dark, like a silhouette: dark areas are not coloured, so there is "       \
-    "little left to colour."
-#define TEXT_WARN_ONE_REGION                                                                       \
-    "One part covers %d%% of the page: its outlines may have a gap, or there are too few of "      \
-    "them. One click would colour almost everything."
-
-#define TEXT_GAP_SLIDER "Close gaps up to %d pixels"
-#define TEXT_MIN_REGION_SLIDER "Smallest part: %d pixels"
-
-#define TEXT_MISSING "Missing"
-#define TEXT_DAMAGED "Damaged"
-#define TEXT_PAGE_MISSING "This page is missing."
-#define TEXT_PAGE_DAMAGED "This page is damaged: Pigmentia cannot open it."
-
-#define TEXT_SAVED "Saved as %s"
-#define TEXT_SAVED_ALL "The six pages were saved in %s"
-#define TEXT_SAVED_SOME "The pages that open were saved in %s"
-#define TEXT_SAVE_FAILED "The picture could not be saved as %s. Choose another folder or name."
-#define TEXT_PAGE_USED "Your picture is now the page %s. Its colouring was kept first."
-#define TEXT_DRAWING_BACK "%s has its own drawing back. Its colouring was kept first."
-#define TEXT_BROUGHT_BACK "The colouring is back on %s. The page as it was was kept first."
-#define TEXT_CHANGE_FAILED                                                                         \
-    "The page could not be changed: the folder cannot be written to. Nothing was changed."
-#define TEXT_KEEP_FAILED                                                                           \
-    "The page's colouring could not be kept first, so the page was not changed."
-#define TEXT_CANNOT_OPEN_PAGE "This page cannot be opened: it is missing or damaged."
-#define TEXT_NOTHING_KEPT "No colouring of this page has been kept yet."
-#define TEXT_CHOOSE_KEPT                                                                           \
-    "Click the colouring to bring back, then Bring back. The page as it is now is kept first."
-
-#define TEXT_HELP                                                                                  \
-    "Click a page at the top to see it big.\n\n"                                                   \
-    "Save as picture... keeps the page as the child coloured it, as a picture file. Save all "     \
-    "six... saves every page into a folder.\n\n"                                                   \
-    "Use my own picture... makes a page from a picture of yours. Good pages come from line "       \
-    "drawings: dark, closed outlines on light paper, like a colouring book's. Photos, shaded or "  \
-    "coloured pictures and silhouettes make poor pages. The preview shows every part a child "     \
-    "can colour in a colour of its own: a part that runs into another shows a gap in the "         \
-    "outlines, and many tiny parts show a picture with too much detail.\n\n"                       \
-    "Our drawing back gives the page the book's own drawing again.\n\n"                            \
-    "You lose nothing: before a page changes, its colouring is kept, and Kept colourings... "      \
-    "brings it back. Pigmentia itself keeps each page's colouring too, whenever the child "        \
-    "clears a page.\n\n"                                                                           \
-    "Close Pigmentia before you change a page."
+// Something to say, without its words: the text, and the numbers for its "%d"s in order. Its
+// "%s", where it has one, is named by who says it.
+struct PARENTS_MESSAGE {
+    PARENTS_MESSAGE(PARENTS_TEXT text, std::vector<int> numbers = {})
+        : text(text), numbers(std::move(numbers)) {}
+    PARENTS_TEXT text;
+    std::vector<int> numbers;
+};

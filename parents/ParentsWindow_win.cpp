@@ -3,7 +3,6 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "BookOpen_win.h"
@@ -16,7 +15,7 @@
 #include "ParentsFiles_win.h"
 #include "ParentsIds.h"
 #include "ParentsLayout.h"
-#include "ParentsTexts.h"
+#include "ParentsSay_win.h"
 #include "base/App_win.h"
 #include "base/BitmapDraw_win.h"
 #include "base/GdiOwners_win.h"
@@ -56,14 +55,6 @@ std::wstring Title(int page) {
     return title;
 }
 
-// The text with its one %s (if any) replaced by `what`.
-std::wstring Said(const char* format, const std::wstring& what = L"") {
-    std::wstring text = Widen(format);
-    const size_t at = text.find(L"%s");
-    if (at != std::wstring::npos) text.replace(at, 2, what);
-    return text;
-}
-
 void LoadPages() {
     for (int page = 0; page < PAGE_COUNT; ++page) {
         SHOWN_PAGE& shown = state.pages[page];
@@ -101,10 +92,9 @@ void Words(HDC hdc, const PARENTS_RECT& r, const std::wstring& text, UINT format
 void ShowNoPage(HDC hdc, const PARENTS_RECT& r, const SHOWN_PAGE& shown, bool small) {
     Fill(hdc, r, RGB(255, 255, 255));
     const bool missing = shown.missing;
-    const char* text = small ? (missing ? TEXT_MISSING : TEXT_DAMAGED)
-                             : (missing ? TEXT_PAGE_MISSING : TEXT_PAGE_DAMAGED);
-    Words(hdc, {r.left + 4, r.top + r.Height() / 2 - 10, r.right - 4, r.bottom - 4}, Widen(text),
-          DT_CENTER | DT_WORDBREAK);
+    const PARENTS_TEXT text = small ? (missing ? TEXT_MISSING : TEXT_DAMAGED)
+                                    : (missing ? TEXT_PAGE_MISSING : TEXT_PAGE_DAMAGED);
+    Words(hdc, NoPageWordsRect(r), ParentsWords(text), DT_CENTER | DT_WORDBREAK);
 }
 
 void PaintThumbs(HDC hdc) {
@@ -122,11 +112,9 @@ void PaintThumbs(HDC hdc) {
 void PaintSliders(HDC hdc) {
     const PARENTS_RECT top = SliderLabelRect(0), bottom = SliderRect(1);
     Fill(hdc, {top.left, top.top - 4, top.right, bottom.bottom + 4}, CREAM);
-    char label[120];
-    std::snprintf(label, sizeof label, TEXT_GAP_SLIDER, state.gap);
-    Words(hdc, SliderLabelRect(0), Widen(label), DT_CENTER | DT_WORDBREAK);
-    std::snprintf(label, sizeof label, TEXT_MIN_REGION_SLIDER, state.minRegion);
-    Words(hdc, SliderLabelRect(1), Widen(label), DT_CENTER | DT_WORDBREAK);
+    Words(hdc, SliderLabelRect(0), Said({TEXT_GAP_SLIDER, {state.gap}}), DT_CENTER | DT_WORDBREAK);
+    Words(hdc, SliderLabelRect(1), Said({TEXT_MIN_REGION_SLIDER, {state.minRegion}}),
+          DT_CENTER | DT_WORDBREAK);
 }
 
 // The kept colourings three by two, each with its time below it; the chosen one framed.
@@ -137,8 +125,8 @@ void PaintKept(HDC hdc) {
         if (i == state.keptChosen)
             Fill(hdc, {r.left - 4, r.top - 4, r.right + 4, r.bottom + 4}, CHOSEN);
         ShowPixels(hdc, r, state.kept[size_t(i)].picture);
-        Words(hdc, {r.left - 4, r.bottom + 5, r.right + 4, r.bottom + 23},
-              Widen(KeptTimeText(state.kept[size_t(i)].kept.time)), DT_CENTER | DT_SINGLELINE);
+        Words(hdc, KeptTimeRect(i), KeptTimeText(state.kept[size_t(i)].kept.time),
+              DT_CENTER | DT_SINGLELINE);
     }
 }
 
@@ -186,19 +174,19 @@ void Say(const std::wstring& text) {
 }
 
 void Tell(HWND hwnd, const std::wstring& text, UINT icon) {
-    MessageBoxW(hwnd, text.c_str(), Widen(PARENTS_TITLE).c_str(), MB_OK | icon);
+    MessageBoxW(hwnd, text.c_str(), ParentsWords(TEXT_TITLE).c_str(), MB_OK | icon);
 }
 
 // -- saving pictures ---------------------------------------------------------------------------
 
 void OnSavePicture(HWND hwnd) {
     const SHOWN_PAGE& shown = state.pages[state.selected];
-    if (!shown.verdict.empty()) return Tell(hwnd, Widen(TEXT_CANNOT_OPEN_PAGE), MB_ICONWARNING);
+    if (!shown.verdict.empty()) return Tell(hwnd, Said({TEXT_CANNOT_OPEN_PAGE}), MB_ICONWARNING);
     const std::wstring path = ChoosePictureToSave(hwnd, DatedPictureName(Title(state.selected)));
     if (path.empty()) return;
     if (!WriteWholeFile(path, PagePng(shown.page, 1)))
-        return Tell(hwnd, Said(TEXT_SAVE_FAILED, path), MB_ICONWARNING);
-    Say(Said(TEXT_SAVED, path));
+        return Tell(hwnd, Said({TEXT_SAVE_FAILED}, path), MB_ICONWARNING);
+    Say(Said({TEXT_SAVED}, path));
 }
 
 // A name in `folder` that no file has yet: "Allosaurus 2026-12-21.png", else with " (2)" etc.
@@ -219,27 +207,27 @@ void OnSaveAll(HWND hwnd) {
         if (!shown.verdict.empty()) continue; // a missing page has no picture
         const std::wstring path = FreeName(folder, DatedPictureName(Title(page)));
         if (!WriteWholeFile(path, PagePng(shown.page, 1)))
-            return Tell(hwnd, Said(TEXT_SAVE_FAILED, path), MB_ICONWARNING);
+            return Tell(hwnd, Said({TEXT_SAVE_FAILED}, path), MB_ICONWARNING);
         ++saved;
     }
-    Say(Said(saved == PAGE_COUNT ? TEXT_SAVED_ALL : TEXT_SAVED_SOME, folder));
+    Say(Said({saved == PAGE_COUNT ? TEXT_SAVED_ALL : TEXT_SAVED_SOME}, folder));
 }
 
 // -- changing pages ----------------------------------------------------------------------------
 
 // Puts the page file bytes in place of the selected page, unless the book is open.
-bool ChangePage(HWND hwnd, const PageBytes& bytes, const char* done) {
-    if (IsBookOpen()) return Tell(hwnd, Widen(TEXT_BOOK_OPEN), MB_ICONWARNING), false;
+bool ChangePage(HWND hwnd, const PageBytes& bytes, PARENTS_TEXT done) {
+    if (IsBookOpen()) return Tell(hwnd, Said({TEXT_BOOK_OPEN}), MB_ICONWARNING), false;
     switch (ReplacePage(PageFileNames[state.selected], bytes)) {
     case PAGE_CHANGE::NOT_KEPT:
-        return Tell(hwnd, Widen(TEXT_KEEP_FAILED), MB_ICONWARNING), false;
+        return Tell(hwnd, Said({TEXT_KEEP_FAILED}), MB_ICONWARNING), false;
     case PAGE_CHANGE::NOT_WRITTEN:
-        return Tell(hwnd, Widen(TEXT_CHANGE_FAILED), MB_ICONWARNING), false;
+        return Tell(hwnd, Said({TEXT_CHANGE_FAILED}), MB_ICONWARNING), false;
     case PAGE_CHANGE::DONE:
         break;
     }
     LoadPages();
-    Say(Said(done, Title(state.selected)));
+    Say(Said({done}, Title(state.selected)));
     return true;
 }
 
@@ -251,9 +239,9 @@ HWND ButtonWindow(int id) {
 
 void MakePreview(HWND hwnd) {
     state.ownPage = MakeOwnPage(state.own, state.gap, state.minRegion);
-    std::wstring text = Widen(state.ownPage.summary);
-    for (const std::string& warning : state.ownPage.warnings)
-        text += L" " + Widen(warning);
+    std::wstring text = Said(state.ownPage.summary);
+    for (const PARENTS_MESSAGE& warning : state.ownPage.warnings)
+        text += L" " + Said(warning);
     EnableWindow(ButtonWindow(CMD_USE_PAGE), state.ownPage.usable);
     Say(text);
     Redraw(hwnd);
@@ -263,11 +251,20 @@ void OnOwnPicture(HWND hwnd) {
     const std::wstring path = ChoosePictureToOpen(hwnd);
     if (path.empty()) return;
     OwnPicture own;
-    const std::string problem = ReadOwnPicture(LibraryPath(path), Narrow(FileNameOf(path)), own);
-    if (!problem.empty()) return Tell(hwnd, Widen(problem), MB_ICONWARNING);
+    if (const auto problem = ReadOwnPicture(LibraryPath(path), own))
+        return Tell(hwnd, Said(*problem, FileNameOf(path)), MB_ICONWARNING);
     state.own = std::move(own);
     MakePreview(hwnd);
     ShowView(hwnd, VIEW_PREVIEW);
+    // What is wrong with the picture itself is said once, over its preview; the words under the
+    // preview follow the settings.
+    std::wstring warnings;
+    for (const PARENTS_MESSAGE& warning : state.own.warnings)
+        warnings += (warnings.empty() ? L"" : L"\n\n") + Said(warning);
+    if (!warnings.empty()) {
+        UpdateWindow(hwnd);
+        Tell(hwnd, warnings, MB_ICONWARNING);
+    }
 }
 
 void OnUsePage(HWND hwnd) {
@@ -293,7 +290,7 @@ void LoadKept() {
                                 KEPT_HEIGHT);
     state.keptChosen = -1;
     EnableWindow(ButtonWindow(CMD_BRING_BACK), FALSE);
-    Say(Widen(state.kept.empty() ? TEXT_NOTHING_KEPT : TEXT_CHOOSE_KEPT));
+    Say(Said({state.kept.empty() ? TEXT_NOTHING_KEPT : TEXT_CHOOSE_KEPT}));
 }
 
 void OnKept(HWND hwnd) {
@@ -304,7 +301,7 @@ void OnKept(HWND hwnd) {
 void OnBringBack(HWND hwnd) {
     if (state.keptChosen < 0) return;
     const PageBytes bytes = ReadPageBytes(state.kept[size_t(state.keptChosen)].kept.path);
-    if (bytes.empty()) return Tell(hwnd, Widen(TEXT_CANNOT_OPEN_PAGE), MB_ICONWARNING);
+    if (bytes.empty()) return Tell(hwnd, Said({TEXT_CANNOT_OPEN_PAGE}), MB_ICONWARNING);
     if (ChangePage(hwnd, bytes, TEXT_BROUGHT_BACK)) ShowView(hwnd, VIEW_PAGE);
 }
 
@@ -336,7 +333,7 @@ void OnCommand(HWND hwnd, int id) {
     case CMD_BRING_BACK:
         return OnBringBack(hwnd);
     case CMD_HELP:
-        return Tell(hwnd, Widen(TEXT_HELP), MB_ICONINFORMATION);
+        return Tell(hwnd, Said({TEXT_HELP_TEXT}), MB_ICONINFORMATION);
     case CMD_BACK:
         state.own = OwnPicture();
         Say(L"");
@@ -375,18 +372,17 @@ void OnCreate(HWND hwnd) {
     for (int i = 0; i < PARENTS_BUTTON_COUNT; ++i) {
         const PARENTS_BUTTON& b = ParentsButtons[i];
         const PARENTS_RECT r = ButtonRect(b.slot);
-        state.buttons[i] =
-            CreateWindowExA(0, "BUTTON", b.word, WS_CHILD | BS_OWNERDRAW, r.left, r.top, r.Width(),
-                            r.Height(), hwnd, HMENU(UINT_PTR(b.id)), hInst, nullptr);
+        state.buttons[i] = CreateWindowExW(0, L"BUTTON", ParentsWords(b.word).c_str(),
+                                           WS_CHILD | BS_OWNERDRAW, r.left, r.top, r.Width(),
+                                           r.Height(), hwnd, HMENU(UINT_PTR(b.id)), hInst, nullptr);
     }
-    const PARENTS_RECT& s = STATUS_RECT;
-    state.status = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX,
-                                   s.left + 10, s.top + 6, s.Width() - 20, s.Height() - 10, hwnd,
-                                   nullptr, hInst, nullptr);
+    const PARENTS_RECT& s = STATUS_TEXT_RECT;
+    state.status =
+        CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, s.left,
+                        s.top, s.Width(), s.Height(), hwnd, nullptr, hInst, nullptr);
     state.sliders[0] = MakeSlider(hwnd, 0, 0, MAX_GAP / 2, state.gap);
     state.sliders[1] = MakeSlider(hwnd, 1, 1, 200, state.minRegion / 10);
-    state.font = CreateFontA(-13, 0, 0, 0, FW_SEMIBOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0,
-                             CLEARTYPE_QUALITY, 0, "Tahoma");
+    state.font = CreateParentsFont();
     SendMessageW(state.status, WM_SETFONT, WPARAM(state.font), FALSE);
     LoadPages();
     ShowView(hwnd, VIEW_PAGE);
@@ -446,19 +442,19 @@ LRESULT CALLBACK ParentsProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         PostQuitMessage(0);
         return 0;
     }
-    return DefWindowProcA(hwnd, message, wParam, lParam);
+    return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
 } // namespace
 
 HWND CreateParentsWindow(int nCmdShow) {
-    WNDCLASSA wc = {};
+    WNDCLASSW wc = {};
     wc.lpfnWndProc = ParentsProc;
     wc.hInstance = hInst;
-    wc.hIcon = LoadIconA(hInst, "HUEIcon");
+    wc.hIcon = LoadIconW(hInst, L"HUEIcon");
     wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     wc.lpszClassName = PARENTS_CLASS_NAME;
-    if (!RegisterClassA(&wc)) return nullptr;
+    if (!RegisterClassW(&wc)) return nullptr;
     const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
     RECT rc = {0, 0, PARENTS_WIDTH, PARENTS_HEIGHT};
     AdjustWindowRect(&rc, style, FALSE);
@@ -467,8 +463,8 @@ HWND CreateParentsWindow(int nCmdShow) {
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
     const int x = work.left + std::max(0L, (work.right - work.left - w) / 2);
     const int y = work.top + std::max(0L, (work.bottom - work.top - h) / 2);
-    HWND hwnd = CreateWindowExA(0, PARENTS_CLASS_NAME, PARENTS_TITLE, style, x, y, w, h, nullptr,
-                                nullptr, hInst, nullptr);
+    HWND hwnd = CreateWindowExW(0, PARENTS_CLASS_NAME, ParentsWords(TEXT_TITLE).c_str(), style, x,
+                                y, w, h, nullptr, nullptr, hInst, nullptr);
     if (hwnd) ShowWindow(hwnd, nCmdShow);
     return hwnd;
 }

@@ -4,7 +4,7 @@
 #pragma once
 #include <windows.h>
 
-constexpr const char* PARENTS_CLASS_NAME = "PigmentiaParents";
+constexpr const wchar_t* PARENTS_CLASS_NAME = L"PigmentiaParents";
 
 // Registers the class and shows the window; 0 when it could not be made.
 HWND CreateParentsWindow(int nCmdShow);

@@ -59,7 +59,7 @@ int main() {
     OwnPage page;
     const double chosen = BestSeconds(3, [&] {
         own = OwnPicture();
-        ReadOwnPicture(path, "drawing.png", own);
+        ReadOwnPicture(path, own);
         page = MakeOwnPage(own, DEFAULT_GAP, DEFAULT_MIN_REGION);
         PreviewImage(page.made.regions, VIEW_WIDTH, VIEW_HEIGHT);
     });
@@ -68,8 +68,9 @@ int main() {
         PreviewImage(page.made.regions, VIEW_WIDTH, VIEW_HEIGHT);
     });
     std::printf("%dx%d picture (%zu bytes PNG) to its preview: %.2f of a second (%.0f ms)\n"
-                "  a slider moved: %.2f of a second (%.0f ms)\n  %s\n",
-                W, H, png.size(), chosen, chosen * 1e3, moved, moved * 1e3, page.summary.c_str());
+                "  a slider moved: %.2f of a second (%.0f ms)\n  %zu parts to colour\n",
+                W, H, png.size(), chosen, chosen * 1e3, moved, moved * 1e3,
+                page.made.regions.sizes.size());
     std::filesystem::remove_all(folder);
     return 0;
 }

@@ -26,10 +26,11 @@ def radio_centre(layout):
 
 
 class Picture:
-    """A bitmap of the asset folder (8- or 24-bit, bottom-up), read as RGB by (x, y) from the top."""
+    """A bitmap of the asset folder (8- or 24-bit, bottom-up), read as RGB by (x, y) from the top:
+    the book's, or in `folder` another program's."""
 
-    def __init__(self, name):
-        data = (ASSETS / "bmp" / f"{name}.bmp").read_bytes()
+    def __init__(self, name, folder="bmp"):
+        data = (ASSETS / folder / f"{name}.bmp").read_bytes()
         offset, = struct.unpack_from("<I", data, 10)
         header, self.width, self.height, _, bits = struct.unpack_from("<IiiHH", data, 14)
         self.bits, self.data, self.offset = bits, data, offset

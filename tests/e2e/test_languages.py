@@ -1,11 +1,13 @@
 """The book speaks the family's language: the locale Wine takes from LC_ALL chooses the words on
-the button faces, in the dialogs, on the ending screen and in the messages; a language the book
-does not have gets English. The expected words come from the book's text table."""
+the button faces, in the dialogs, on the ending screen and in the messages, the parents' program's
+too; a language the book does not have gets English. The expected words come from the book's text
+table."""
 import time
 from pathlib import Path
 
 from harness import ASSETS, LAYOUT, PAGE_FILES, Game, button
 import dialog_steps as ds
+from test_parents import OWN_PICTURE, KEPT, BACK, choose_in_dialog, press, start_parents
 
 WM_COMMAND, IDOK = 0x0111, 1
 TEXTS = Path(__file__).resolve().parents[2] / "art" / "texts" / "texts.txt"
@@ -43,6 +45,48 @@ def faces_unlike(shot, language):
                                     ds.grid(0, 0, width, height, 3)):
             unlike.append(face)
     return unlike
+
+
+def parents_picture(language, name):
+    own = f"{language}/{name}"
+    folder = ASSETS / "parents"
+    return ds.Picture(own if (folder / f"{own}.bmp").exists() else name, "parents")
+
+
+PARENTS_FACES = {201: "SavePicture", 202: "SaveAll", 203: "OwnPicture", 204: "OurDrawing",
+                 205: "KeptColourings", 206: "Help"}
+
+
+def parents_faces_unlike(game, window, language):
+    """The parents' window's buttons whose faces on the screen differ from the language's."""
+    shot = game.screenshot()
+    return [PARENTS_FACES[cid] for cid, x, y, width, height in game.child_buttons(window)
+            if cid in PARENTS_FACES and ds.points_unlike_picture(
+                shot, parents_picture(language, PARENTS_FACES[cid]), (x, y),
+                ds.grid(0, 0, width, height, 3))]
+
+
+def check_parents_words(game, language, words):
+    """The parents' program in the language: its title, faces and buttons' names, what it says
+    about kept colourings and a picture it cannot read."""
+    (game.folder / "broken.png").write_bytes(b"this is no picture")
+    window = start_parents(game)
+    assert window.title == words["desktop:parents"], (language, window.title)
+    game.wait_for(lambda: parents_faces_unlike(game, window, language) == [], timeout=10,
+                  what=f"the parents' faces in {language}")
+    for key in ("parents:save-picture", "parents:kept", "parents:help"):
+        assert words[key] in game.parents_window().texts, (language, key)
+    press(game, window, KEPT)
+    game.wait_for(lambda: words["parents:nothing-kept"] in game.parents_window().texts,
+                  timeout=10, what="the words about kept colourings")
+    game.screenshot(f"parents-kept-{language}")
+    press(game, window, BACK)
+    press(game, window, OWN_PICTURE)
+    choose_in_dialog(game, game.folder / "broken.png", wait_closed=False)
+    said = words["parents:picture-unreadable"].replace("%s", "broken.png")
+    game.wait_for(lambda: any(said in t for b in game.message_boxes() for t in b.texts),
+                  timeout=10, what=f"the message about the picture in {language}")
+    game.screenshot(f"parents-message-{language}")
 
 
 def first_box_texts(game):
@@ -91,6 +135,7 @@ def test_german_and_russian_families_read_their_own_words_everywhere():
                                                 points, origin=(ending.x, ending.y)), language
             game.press_dialog_button(ending, IDOK)
             assert game.wait_exit(timeout=20) == 0
+            check_parents_words(game, language, words)
 
 
 def test_a_language_the_book_does_not_have_gets_english():
@@ -101,3 +146,4 @@ def test_a_language_the_book_does_not_have_gets_english():
         assert faces_unlike(shot, "en") == []
         options = ds.open_options(game)
         assert english["IDS_DONE"] in options.texts, options.texts
+        check_parents_words(game, "en", english)

@@ -30,13 +30,13 @@ def start_parents(game):
 
 
 def press(game, window, command):
-    """Clicks a button of the parents' window. The pointer may already be there (the same button
-    pressed again), where a synchronous move would wait for a motion that never comes."""
-    for cid, x, y, width, height in game.child_buttons(window):
-        if cid == command:
-            game.xdotool("mousemove", x + width // 2, y + height // 2, "sleep", "0.1", "click", 1)
-            return
-    raise AssertionError(f"no button {command}")
+    """Clicks a button of the parents' window once it shows (a view posted a moment ago may still
+    be coming). The pointer may already be there (the same button pressed again), where a
+    synchronous move would wait for a motion that never comes."""
+    x, y, width, height = game.wait_for(lambda: next(
+        (b[1:] for b in game.child_buttons(window) if b[0] == command), None),
+        timeout=10, what=f"the button {command}")
+    game.xdotool("mousemove", x + width // 2, y + height // 2, "sleep", "0.1", "click", 1)
 
 
 def choose_in_dialog(game, path, wait_closed=True):
@@ -236,43 +236,49 @@ def magick(*args):
 
 
 def test_pictures_that_make_no_good_page_get_a_message_and_nothing_is_written():
-    cases = [  # file, how it is made, what is said, whether it is said in a message box
+    # File, how it is made, what is said, and where: in a message box that refuses the picture,
+    # in one that warns over its preview, or under the preview.
+    cases = [
         ("broken.png", lambda p: p.write_bytes(b"this is no picture"),
-         "broken.png cannot be used: it cannot be read", True),
-        ("empty.png", lambda p: p.write_bytes(b""), "empty.png cannot be used: it is empty", True),
+         "broken.png cannot be used: it cannot be read", "refused"),
+        ("empty.png", lambda p: p.write_bytes(b""), "empty.png cannot be used: it is empty",
+         "refused"),
         ("sky.png", lambda p: magick("-size", "400x300", "xc:#88aaff", p),
-         "sky.png has no outlines", True),
+         "sky.png has no outlines", "refused"),
         ("photo.png", lambda p: magick("-size", "660x460", "xc:", "-fx",
                                        "0.5+0.4*sin(i/23)*cos(j/17)", p),
-         "looks like a photo", False),
+         "looks like a photo", "warned"),
         ("line.png", lambda p: magick("-size", "660x460", "xc:white", "-fill", "black", "-draw",
                                       "rectangle 200,200 400,204", p),
-         "too few parts", False),
+         "too few parts", "preview"),
         ("grid.png", lambda p: magick("-size", "660x460", "xc:white", "-fill", "none", "-stroke",
                                       "black", "-strokewidth", "2", "-draw",
                                       " ".join(f"line {x},0 {x},460" for x in range(0, 660, 22)),
                                       "-draw",
                                       " ".join(f"line 0,{y} 660,{y}" for y in range(0, 460, 23)),
                                       p),
-         "at most 400", False),
+         "at most 400", "preview"),
     ]
     with Game() as game:
         before = {name: (game.folder / name).read_bytes() for name in PAGE_FILES}
         for name, make, _, _ in cases:
             make(game.folder / name)
         window = start_parents(game)
-        for name, _, said, in_box in cases:
+        for name, _, said, where in cases:
             press(game, window, OWN_PICTURE)
-            choose_in_dialog(game, game.folder / name, wait_closed=not in_box)
-            if in_box:
+            choose_in_dialog(game, game.folder / name, wait_closed=where == "preview")
+            if where == "preview":
+                game.wait_for(lambda: said in " ".join(game.parents_window().texts), timeout=15,
+                              what=f"the preview's words about {name}")
+            else:
                 box = game.wait_for(lambda: next(
                     (b for b in game.message_boxes() if any(said in t for t in b.texts)), None),
                     timeout=10, what=f"the message about {name}")
+                game.screenshot(f"message-{name[:-4]}")
                 game.post(box.hwnd, WM_COMMAND, IDOK)
                 game.wait_for(lambda: not game.message_boxes(), timeout=10, what="the box to close")
-                continue
-            game.wait_for(lambda: said in " ".join(game.parents_window().texts), timeout=15,
-                          what=f"the preview's words about {name}")
+                if where == "refused":
+                    continue
             game.screenshot(f"preview-{name[:-4]}")
             if name != "photo.png":  # a photo is only warned about: the parent may go on
                 game.post(window.hwnd, WM_COMMAND, USE_PAGE)

@@ -7,12 +7,15 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "ParentsButtons.h"
 #include "asset_files.h"
 
 namespace {
@@ -45,10 +48,10 @@ Table ReadTable() {
     return table;
 }
 
-// strings.rc: each LANGUAGE block's strings by id name, in the order of the blocks.
-std::vector<std::map<std::string, std::string>> ReadStringTables() {
+// A string script's LANGUAGE blocks, in their order: each block's strings by id.
+std::vector<std::map<std::string, std::string>> ReadStringTables(const std::string& script) {
     std::vector<std::map<std::string, std::string>> blocks;
-    std::istringstream in(ReadText(AssetPath("strings.rc")));
+    std::istringstream in(ReadText(AssetPath(script)));
     std::string line;
     bool inTable = false;
     while (std::getline(in, line)) {
@@ -56,7 +59,7 @@ std::vector<std::map<std::string, std::string>> ReadStringTables() {
             blocks.emplace_back(), inTable = true;
         else if (line == "END")
             inTable = false;
-        else if (inTable && line.rfind("    IDS_", 0) == 0) {
+        else if (inTable && line.rfind("    ", 0) == 0) {
             const size_t quote = line.find('"');
             blocks.back()[line.substr(4, quote - 5)] =
                 line.substr(quote + 1, line.size() - quote - 2);
@@ -65,9 +68,22 @@ std::vector<std::map<std::string, std::string>> ReadStringTables() {
     return blocks;
 }
 
-TEST(AssetTexts, EveryLanguageHasTheWholeStringTableInItsOwnWords) {
+// What a text has filled in, in order: "%s", "%d", "%02d", "%%".
+std::vector<std::string> Blanks(const std::string& text) {
+    std::vector<std::string> blanks;
+    for (size_t at = text.find('%'); at != std::string::npos; at = text.find('%', at + 1)) {
+        const size_t end = text.find_first_of("sd%", at + 1);
+        blanks.push_back(text.substr(at, end == std::string::npos ? 1 : end - at + 1));
+        if (end != std::string::npos) at = end;
+    }
+    return blanks;
+}
+
+// Every language's block has every id of the first (English) one, in its own words unless the
+// table keeps the English (`key` gives an id's key there, "" for none), with the same blanks.
+void ExpectEveryTextInEveryLanguage(const std::vector<std::map<std::string, std::string>>& blocks,
+                                    const std::function<std::string(const std::string&)>& key) {
     const Table table = ReadTable();
-    const auto blocks = ReadStringTables();
     ASSERT_EQ(blocks.size(), std::size(kLanguages));
     for (size_t i = 0; i < blocks.size(); ++i) {
         EXPECT_EQ(blocks[i].size(), blocks[0].size()) << kLanguages[i];
@@ -75,19 +91,52 @@ TEST(AssetTexts, EveryLanguageHasTheWholeStringTableInItsOwnWords) {
             auto it = blocks[i].find(id);
             ASSERT_NE(it, blocks[i].end()) << id << " in " << kLanguages[i];
             EXPECT_FALSE(it->second.empty()) << id << " in " << kLanguages[i];
-            auto row = table.find(id);
+            auto row = table.find(key(id));
             const bool keepsEnglish = row != table.end() && row->second.count(kLanguages[i]) &&
                                       row->second.at(kLanguages[i]) == "~";
-            if (i > 0 && !keepsEnglish && id != "IDS_ABOUTTITLE") {
+            if (i > 0 && !keepsEnglish && !key(id).empty()) {
                 EXPECT_NE(it->second, english) << id << " is English in " << kLanguages[i];
             }
-            // The file names and the version stay where the words go.
-            EXPECT_EQ(it->second.find("%s") != std::string::npos,
-                      english.find("%s") != std::string::npos)
-                << id << " in " << kLanguages[i];
+            // The names and numbers stay where the words go.
+            EXPECT_EQ(Blanks(it->second), Blanks(english)) << id << " in " << kLanguages[i];
         }
     }
+}
+
+TEST(AssetTexts, EveryLanguageHasTheWholeStringTableInItsOwnWords) {
+    const auto blocks = ReadStringTables("strings.rc");
+    ExpectEveryTextInEveryLanguage(
+        blocks, [](const std::string& id) { return id == "IDS_ABOUTTITLE" ? std::string() : id; });
     EXPECT_NE(blocks[1].at("IDS_ABOUTTITLE"), blocks[0].at("IDS_ABOUTTITLE"));
+}
+
+TEST(AssetTexts, TheParentsProgramHasAllItsWordsInEveryLanguage) {
+    const auto blocks = ReadStringTables("parents-strings.rc");
+    ASSERT_EQ(blocks.size(), std::size(kLanguages));
+    ASSERT_EQ(blocks[0].size(), size_t(PARENTS_TEXT_COUNT));
+    ExpectEveryTextInEveryLanguage(blocks, [](const std::string& id) {
+        return std::string(ParentsTextKeys[std::stoi(id) - PARENTS_TEXT_BASE]);
+    });
+    // Twelve months, each a word of its own.
+    const std::string months = std::to_string(PARENTS_TEXT_BASE + TEXT_MONTHS);
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        std::istringstream words(blocks[i].at(months));
+        EXPECT_EQ(std::distance(std::istream_iterator<std::string>(words),
+                                std::istream_iterator<std::string>()),
+                  12)
+            << kLanguages[i];
+    }
+}
+
+// A face's word is white inside a dark outline: how many white pixels it has within five pixels
+// of the face's ends, where the rounded outline is.
+int WhiteAtEnds(const BitmapFile& face) {
+    int white = 0;
+    for (int y = 0; y < face.height; ++y)
+        for (int x : {0, 1, 2, 3, 4, face.width - 5, face.width - 4, face.width - 3, face.width - 2,
+                      face.width - 1})
+            white += face.Pixel(x, y) == Rgb8{255, 255, 255};
+    return white;
 }
 
 TEST(AssetTexts, EachLanguageHasItsOwnPicturesWithWordsAndEveryWordKeepsClearOfItsFaceEdges) {
@@ -116,22 +165,36 @@ TEST(AssetTexts, EachLanguageHasItsOwnPicturesWithWordsAndEveryWordKeepsClearOfI
             EXPECT_NE(translated.bytes, english.bytes) << language << "/" << name;
         }
     }
-    // A face's word is white inside a dark outline; its white keeps four pixels from the face's
-    // ends, where the rounded outline is.
+    // Every face's word keeps clear of its ends.
     for (const auto& [language, names] : byLanguage) {
         for (const std::string& name : names) {
             if (name.find("Btn") == std::string::npos && name.find("Up") == std::string::npos &&
                 name.find("Down") == std::string::npos)
                 continue;
             BitmapFile face(AssetPath("bmp/" + (language.empty() ? "" : language + "/") + name));
-            int white = 0;
-            for (int y = 0; y < face.height; ++y)
-                for (int x : {0, 1, 2, 3, 4, face.width - 5, face.width - 4, face.width - 3,
-                              face.width - 2, face.width - 1})
-                    white += face.Pixel(x, y) == Rgb8{255, 255, 255};
-            EXPECT_EQ(white, 0) << language << "/" << name;
+            EXPECT_EQ(WhiteAtEnds(face), 0) << language << "/" << name;
         }
     }
+}
+
+TEST(AssetTexts, TheParentsFacesCarryEachLanguagesWordsClearOfTheirEnds) {
+    const Table table = ReadTable();
+    for (const std::string language : kLanguages)
+        for (const PARENTS_BUTTON& b : ParentsButtons) {
+            const std::string& word = table.at(ParentsTextKeys[b.word]).at(language);
+            const bool own = language != "en" && word != "~";
+            for (const std::string& face : {std::string(b.face), std::string(b.face) + "Dn"}) {
+                const std::string path = "parents/" + (own ? language + "/" : "") + face + ".bmp";
+                BitmapFile bitmap(AssetPath(path));
+                ASSERT_TRUE(bitmap.valid) << path;
+                EXPECT_EQ(WhiteAtEnds(bitmap), 0) << path;
+                if (!own) continue;
+                BitmapFile english(AssetPath("parents/" + face + ".bmp"));
+                EXPECT_EQ(bitmap.width, english.width) << path;
+                EXPECT_EQ(bitmap.height, english.height) << path;
+                EXPECT_NE(bitmap.bytes, english.bytes) << path;
+            }
+        }
 }
 
 std::vector<std::string> Lines(const std::string& text) {

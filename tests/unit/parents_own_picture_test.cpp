@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 
 #include "OwnPicture.h"
@@ -40,9 +41,9 @@ uint8_t Grid(int x, int y, int columns, int rows) {
 struct Case {
     const char* name;
     std::function<void(const fs::path&)> write;
-    const char* refusal; // part of the message, or nullptr when the picture is read
+    std::optional<PARENTS_TEXT> refusal; // what is said, or nothing when the picture is read
     bool usable;
-    std::vector<const char*> warnings; // parts of the warnings given, in order
+    std::vector<PARENTS_TEXT> warnings; // the warnings given, in order
 };
 
 class ParentsOwnPictureTest : public ::testing::Test {
@@ -56,45 +57,61 @@ TEST_F(ParentsOwnPictureTest, EachPictureGetsItsVerdictInPlainWords) {
     const std::vector<Case> cases = {
         {"not-a-picture.png",
          [](const fs::path& p) { std::ofstream(p) << "hello, this is text"; },
-         "not-a-picture.png cannot be used: it cannot be read",
+         TEXT_PICTURE_UNREADABLE,
          false,
          {}},
-        {"empty.png",
-         [](const fs::path& p) { std::ofstream{p}; },
-         "empty.png cannot be used: it is empty",
+        {"empty.png", [](const fs::path& p) { std::ofstream{p}; }, TEXT_PICTURE_EMPTY, false, {}},
+        {"gone.png", [](const fs::path&) {}, TEXT_PICTURE_CANNOT_OPEN, false, {}},
+        {"huge.png", // a small picture whose header says 20000 x 20000
+         [](const fs::path& p) {
+             WriteGreyPng(p, 8, 8, [](int, int) { return 255; });
+             std::fstream file(p, std::ios::in | std::ios::out | std::ios::binary);
+             file.seekp(16); // the header's width and height, big-endian
+             file.write("\0\0\x4e\x20\0\0\x4e\x20", 8);
+         },
+         TEXT_PICTURE_TOO_LARGE,
          false,
          {}},
         {"white.png",
          [](const fs::path& p) { WriteGreyPng(p, 300, 200, [](int, int) { return 255; }); },
-         "white.png has no outlines",
+         TEXT_PICTURE_NO_INK,
          false,
          {}},
         {"black.png",
          [](const fs::path& p) { WriteGreyPng(p, 300, 200, [](int, int) { return 0; }); },
-         "black.png has no paper",
+         TEXT_PICTURE_NO_PAPER,
          false,
          {}},
         {"four-boxes.png",
          [](const fs::path& p) {
              WriteGreyPng(p, 660, 460, [](int x, int y) { return Grid(x, y, 2, 2); });
          },
-         nullptr,
+         std::nullopt,
          true,
          {}},
+        {"one-big-part.png", // two lines near the edges: one part of four is most of the page
+         [](const fs::path& p) {
+             WriteGreyPng(p, 660, 460, [](int x, int y) {
+                 return (x >= 600 && x < 603) || (y >= 400 && y < 403) ? 0 : 255;
+             });
+         },
+         std::nullopt,
+         true,
+         {TEXT_WARN_ONE_REGION}},
         {"one-line.png", // a line that closes nothing off: one part only
          [](const fs::path& p) {
              WriteGreyPng(p, 660, 460, [](int x, int y) {
                  return x > 200 && x < 400 && y > 200 && y < 204 ? 0 : 255;
              });
          },
-         nullptr,
+         std::nullopt,
          false,
          {}},
         {"fine-grid.png", // 30 x 20 cells: 600 parts
          [](const fs::path& p) {
              WriteGreyPng(p, 660, 460, [](int x, int y) { return Grid(x, y, 30, 20); });
          },
-         nullptr,
+         std::nullopt,
          false,
          {}},
         {"photo.png", // soft shading all over, with the darkest parts as blotches
@@ -103,35 +120,38 @@ TEST_F(ParentsOwnPictureTest, EachPictureGetsItsVerdictInPlainWords) {
                  return uint8_t(128 + 100 * std::sin(x / 23.0) * std::cos(y / 17.0));
              });
          },
-         nullptr,
+         std::nullopt,
          true,
-         {"looks like a photo", "solid dark"}},
+         {TEXT_WARN_SHADED, TEXT_WARN_DARK}},
         {"silhouette.png", // a big dark disc on paper: only the paper around it is left
          [](const fs::path& p) {
              WriteGreyPng(p, 660, 460, [](int x, int y) {
                  return (x - 330) * (x - 330) + (y - 230) * (y - 230) < 200 * 200 ? 0 : 255;
              });
          },
-         nullptr,
+         std::nullopt,
          false,
-         {"solid dark"}},
+         {TEXT_WARN_DARK}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path path = folder / c.name;
         c.write(path);
         OwnPicture own;
-        const std::string problem = ReadOwnPicture(path.string(), c.name, own);
-        if (c.refusal) {
-            EXPECT_NE(problem.find(c.refusal), std::string::npos) << problem;
+        const std::optional<PARENTS_MESSAGE> problem = ReadOwnPicture(path.string(), own);
+        EXPECT_EQ(problem.has_value(), c.refusal.has_value());
+        if (problem) {
+            EXPECT_EQ(problem->text, *c.refusal);
             continue;
         }
-        ASSERT_EQ(problem, "");
         const OwnPage page = MakeOwnPage(own, 6, 150);
-        EXPECT_EQ(page.usable, c.usable) << page.summary;
-        ASSERT_EQ(page.warnings.size(), c.warnings.size()) << page.summary;
-        for (size_t i = 0; i < c.warnings.size(); ++i)
-            EXPECT_NE(page.warnings[i].find(c.warnings[i]), std::string::npos) << page.warnings[i];
+        EXPECT_EQ(page.usable, c.usable) << page.made.regions.sizes.size();
+        std::vector<PARENTS_TEXT> warnings; // the picture's own, then the settings'
+        for (const PARENTS_MESSAGE& warning : own.warnings)
+            warnings.push_back(warning.text);
+        for (const PARENTS_MESSAGE& warning : page.warnings)
+            warnings.push_back(warning.text);
+        EXPECT_EQ(warnings, c.warnings);
     }
 }
 
@@ -139,22 +159,23 @@ TEST_F(ParentsOwnPictureTest, TheSummaryCountsThePartsAndTheSettingsChangeThem) 
     const fs::path path = folder / "grid.png";
     WriteGreyPng(path, 660, 460, [](int x, int y) { return Grid(x, y, 30, 20); });
     OwnPicture own;
-    ASSERT_EQ(ReadOwnPicture(path.string(), "grid.png", own), "");
+    ASSERT_FALSE(ReadOwnPicture(path.string(), own));
     const OwnPage fine = MakeOwnPage(own, 6, 150);
     EXPECT_EQ(fine.made.regions.sizes.size(), 600u);
-    EXPECT_NE(fine.summary.find("600 parts"), std::string::npos) << fine.summary;
-    EXPECT_NE(fine.summary.find("at most 400"), std::string::npos) << fine.summary;
+    EXPECT_EQ(fine.summary.text, TEXT_TOO_MANY_REGIONS);
+    EXPECT_EQ(fine.summary.numbers, (std::vector<int>{600, 400}));
     // A smallest part bigger than the cells inks them all: nothing is left but the frame's edge.
     const OwnPage coarse = MakeOwnPage(own, 6, 1000);
     EXPECT_FALSE(coarse.usable);
-    EXPECT_NE(coarse.summary.find("too few parts"), std::string::npos) << coarse.summary;
+    EXPECT_EQ(coarse.summary.text, TEXT_TOO_FEW_REGIONS);
 
     const fs::path boxes = folder / "boxes.png";
     WriteGreyPng(boxes, 660, 460, [](int x, int y) { return Grid(x, y, 3, 2); });
-    ASSERT_EQ(ReadOwnPicture(boxes.string(), "boxes.png", own), "");
+    ASSERT_FALSE(ReadOwnPicture(boxes.string(), own));
     const OwnPage six = MakeOwnPage(own, 6, 150);
     EXPECT_TRUE(six.usable);
-    EXPECT_NE(six.summary.find("gives 6 parts to colour"), std::string::npos) << six.summary;
+    EXPECT_EQ(six.summary.text, TEXT_REGIONS);
+    EXPECT_EQ(six.summary.numbers.at(0), 6);
 }
 
 TEST(ParentsPreview, EveryRegionHasAPastelOfItsOwnAndOutlinesAreDark) {

@@ -9,28 +9,9 @@
 
 #include <string>
 
+#include "string_tables.h"
+
 namespace {
-
-// The book's ten languages, as their resources are tagged.
-const LANGID Languages[] = {
-    MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), MAKELANGID(LANG_GERMAN, SUBLANG_NEUTRAL),
-    MAKELANGID(LANG_FRENCH, SUBLANG_NEUTRAL),     MAKELANGID(LANG_SPANISH, SUBLANG_NEUTRAL),
-    MAKELANGID(LANG_ITALIAN, SUBLANG_NEUTRAL),    MAKELANGID(LANG_PORTUGUESE, SUBLANG_NEUTRAL),
-    MAKELANGID(LANG_DUTCH, SUBLANG_NEUTRAL),      MAKELANGID(LANG_POLISH, SUBLANG_NEUTRAL),
-    MAKELANGID(LANG_SWEDISH, SUBLANG_NEUTRAL),    MAKELANGID(LANG_RUSSIAN, SUBLANG_NEUTRAL),
-};
-
-// A string of the string table in one language: strings live in blocks of 16, each a length and
-// that many UTF-16 units.
-std::wstring StringIn(UINT id, LANGID language) {
-    HRSRC found =
-        FindResourceExW(hInst, MAKEINTRESOURCEW(6), MAKEINTRESOURCEW(id / 16 + 1), language);
-    if (!found) return L"";
-    const WCHAR* p = static_cast<const WCHAR*>(LockResource(LoadResource(hInst, found)));
-    for (UINT i = 0; i < id % 16; ++i)
-        p += 1 + *p;
-    return std::wstring(p + 1, *p);
-}
 
 struct AboutBox : ::testing::Test {
     void SetUp() override {
@@ -62,8 +43,8 @@ TEST_F(AboutBox, EveryLineFitsItsBoxInEveryLanguage) {
         GetClientRect(hLine, &box);
         HGDIOBJ old =
             SelectObject(hdc, reinterpret_cast<HFONT>(SendMessageW(hLine, WM_GETFONT, 0, 0)));
-        for (LANGID language : Languages) {
-            const std::wstring text = StringIn(c->textId, language);
+        for (LANGID language : StringTableLanguages) {
+            const std::wstring text = StringIn(hInst, c->textId, language);
             EXPECT_FALSE(text.empty()) << "string " << c->textId << " in language " << language;
             SIZE size;
             GetTextExtentPoint32W(hdc, text.c_str(), int(text.size()), &size);

@@ -37,18 +37,19 @@ void ListInto(const char* list) {
     CurrentList() = list;
 }
 
-void WriteAssetList(const std::string& outDir) {
-    std::string script = "// Written by tools/assetgen: every picture, sound, icon and cursor it "
-                         "made for the program.\n";
-    std::string parents = "// Written by tools/assetgen: the pictures of the parents' program.\n";
-    std::string pictures;
-    // A file in a folder named after a language is that language's version of the resource of
-    // the same name, listed under the language's LANGUAGE statement after all the others.
+namespace {
+
+// The resource lines of a list's files. A file in a folder named after a language is that
+// language's version of the resource of the same name, listed under the language's LANGUAGE
+// statement after all the others. `pictures` gets a line for each picture.
+std::string ResourceLines(const std::string& list, const std::string& outDir,
+                          std::string& pictures) {
+    std::string script;
     for (const Language& language : Languages()) {
         const bool english = &language == &Languages().front();
         if (!english) script += std::string("\nLANGUAGE ") + language.rcLanguage + "\n";
         for (const Listed& a : Assets()) {
-            if (a.list != "assets") continue;
+            if (a.list != list) continue;
             const std::string folder = a.path.parent_path().filename().string();
             bool localised = false;
             for (const Language& other : Languages())
@@ -61,12 +62,19 @@ void WriteAssetList(const std::string& outDir) {
                             " " + std::to_string(a.bits) + "\n";
         }
     }
-    script += std::string("\nLANGUAGE ") + Languages().front().rcLanguage + "\n";
-    for (const Listed& a : Assets())
-        if (a.list != "assets")
-            parents += a.path.stem().string() + " " + a.type + " \"" +
-                       a.path.lexically_relative(outDir).generic_string() + "\"\n";
-    SaveText(script, outDir + "/assets.rc");
-    SaveText(parents, outDir + "/parents.rc");
+    return script + "\nLANGUAGE " + Languages().front().rcLanguage + "\n";
+}
+
+} // namespace
+
+void WriteAssetList(const std::string& outDir) {
+    std::string pictures, parentsPictures;
+    SaveText("// Written by tools/assetgen: every picture, sound, icon and cursor it made for the "
+             "program.\n" +
+                 ResourceLines("assets", outDir, pictures),
+             outDir + "/assets.rc");
+    SaveText("// Written by tools/assetgen: the pictures of the parents' program.\n" +
+                 ResourceLines("parents", outDir, parentsPictures),
+             outDir + "/parents.rc");
     SaveText(pictures, outDir + "/bitmaps.txt");
 }

@@ -11,7 +11,9 @@
 #include "ParentsButtons.h"
 #include "ParentsIds.h"
 #include "ParentsLayout.h"
+#include "ParentsTexts.h"
 #include "Screens.h"
+#include "Texts.h"
 #include "pages/BookPages.h"
 
 namespace {
@@ -78,19 +80,12 @@ void DrawBackground(Canvas& back) {
     cairo_stroke(cr);
 }
 
-std::string RcText(const char* text) {
-    std::string quoted = "\"";
-    for (const char* p = text; *p; ++p)
-        quoted += *p == '"' ? std::string("\"\"") : std::string(1, *p);
-    return quoted + "\"";
-}
-
 void WritePagesScript(const std::string& outDir) {
     std::string script = "// Written by tools/assetgen: the pages' titles and the book's own "
                          "drawings, for the parents' program.\nSTRINGTABLE\nBEGIN\n";
     for (int page = 0; page < PAGE_COUNT; ++page)
         script +=
-            "    " + std::to_string(IDS_PAGE_TITLE + page) + " " + RcText(PageTitle(page)) + "\n";
+            "    " + std::to_string(IDS_PAGE_TITLE + page) + " " + RcQuoted(PageTitle(page)) + "\n";
     script += "END\n";
     for (int page = 0; page < PAGE_COUNT; ++page)
         script += std::to_string(IDR_OUR_DRAWING + page) + " RCDATA \"pages/" +
@@ -98,6 +93,18 @@ void WritePagesScript(const std::string& outDir) {
     ByteWriter out;
     out.bytes(script.data(), script.size());
     out.save(outDir + "/parents-pages.rc");
+}
+
+// The program's words: text t at PARENTS_TEXT_BASE + t.
+void WriteStringsScript(const std::string& outDir) {
+    WriteStringScript(outDir + "/parents-strings.rc", "the parents' program's words",
+                      [](const Language& language) {
+                          StringEntries entries;
+                          for (int t = 0; t < PARENTS_TEXT_COUNT; ++t)
+                              entries.emplace_back(std::to_string(PARENTS_TEXT_BASE + t),
+                                                   Text(ParentsTextKeys[t], language));
+                          return entries;
+                      });
 }
 
 // "NAME value" lines of the places the tests look at on the screen.
@@ -144,13 +151,19 @@ void WriteParentsArt(const std::string& outDir) {
         const PARENTS_BUTTON& b = ParentsButtons[i];
         const PARENTS_RECT r = ButtonRect(b.slot);
         const std::string down = std::string(b.face) + "Dn";
+        const char* key = ParentsTextKeys[b.word];
         const ButtonFace face{b.face,          down.c_str(), BUTTON_WIDTH,
-                              BUTTON_HEIGHT,   b.word,       kLooks[i].icon,
+                              BUTTON_HEIGHT,   key,          kLooks[i].icon,
                               kLooks[i].color, true,         Place{r.left, r.top}};
-        DrawButton(back, face, b.word, false, dir + "/" + b.face + ".bmp");
-        DrawButton(back, face, b.word, true, dir + "/" + down + ".bmp");
+        for (const Language& language : Languages()) {
+            const std::string folder = PictureFolder(dir, language, {key});
+            if (folder.empty()) continue;
+            DrawButton(back, face, Text(key, language), false, folder + "/" + b.face + ".bmp");
+            DrawButton(back, face, Text(key, language), true, folder + "/" + down + ".bmp");
+        }
     }
     WritePagesScript(outDir);
+    WriteStringsScript(outDir);
     WriteLayout(outDir);
     ListInto("assets");
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <map>
 
 #include "FileOut.h"
@@ -29,14 +30,6 @@ std::vector<std::string>& Keys() {
 [[noreturn]] void Fail(const std::string& path, int line, const std::string& why) {
     std::fprintf(stderr, "%s:%d: %s\n", path.c_str(), line, why.c_str());
     std::exit(1);
-}
-
-// A text as a string in the resource script: quotes doubled, nothing else needs escaping.
-std::string Quoted(const std::string& text) {
-    std::string out = "\"";
-    for (char c : text)
-        out += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return out + "\"";
 }
 
 } // namespace
@@ -140,6 +133,27 @@ std::string PictureFolder(const std::string& bmpDir, const Language& language,
     return "";
 }
 
+std::string RcQuoted(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text)
+        out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + "\"";
+}
+
+void WriteStringScript(const std::string& path, const std::string& what,
+                       const std::function<StringEntries(const Language&)>& entries) {
+    std::string script = "// Written by tools/assetgen from art/texts/texts.txt: " + what +
+                         " in every language of the book.\n#pragma code_page(65001)\n";
+    for (const Language& language : Languages()) {
+        script += std::string("\nLANGUAGE ") + language.rcLanguage + "\nSTRINGTABLE\nBEGIN\n";
+        for (const auto& [id, text] : entries(language))
+            script += "    " + id + " " + RcQuoted(text) + "\n";
+        script += "END\n";
+    }
+    script += std::string("\nLANGUAGE ") + Languages().front().rcLanguage + "\n";
+    SaveText(script, path);
+}
+
 bool& Overflowed() {
     static bool overflowed = false;
     return overflowed;
@@ -166,20 +180,13 @@ void WriteStringTables(const std::string& path) {
                              "edition's name\n");
         std::exit(1);
     }
-    std::string script =
-        "// Written by tools/assetgen from art/texts/texts.txt: the string table in "
-        "every language of the book.\n#pragma code_page(65001)\n";
-    for (const Language& language : Languages()) {
-        script += std::string("\nLANGUAGE ") + language.rcLanguage + "\nSTRINGTABLE\nBEGIN\n";
+    WriteStringScript(path, "the string table", [](const Language& language) {
+        StringEntries entries;
         for (const std::string& key : Keys())
             if (key.rfind("IDS_", 0) == 0)
-                script +=
-                    "    " + key + " " +
-                    Quoted(key == "IDS_VERSION" ? VersionLine(language) : Text(key, language)) +
-                    "\n";
-        script += "    IDS_ABOUTTITLE " + Quoted(AboutTitle(language)) + "\n";
-        script += "END\n";
-    }
-    script += std::string("\nLANGUAGE ") + Languages().front().rcLanguage + "\n";
-    SaveText(script, path);
+                entries.emplace_back(key, key == "IDS_VERSION" ? VersionLine(language)
+                                                               : Text(key, language));
+        entries.emplace_back("IDS_ABOUTTITLE", AboutTitle(language));
+        return entries;
+    });
 }

@@ -1,8 +1,10 @@
 // The book's words in its languages, from art/texts/texts.txt: the program's string table and the
 // words the generator draws into pictures.
 #pragma once
+#include <functional>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct Language {
@@ -42,6 +44,17 @@ std::string PictureFolder(const std::string& bmpDir, const Language& language,
 // font to make it fit.
 void RequireFit(double width, double room, const std::string& word, const std::string& where);
 bool EveryWordFits();
+
+// A text as a string in a resource script: quotes doubled, nothing else needs escaping ("\n" is
+// the script's own line break).
+std::string RcQuoted(const std::string& text);
+
+// Writes a resource script of string tables, one for each language under its LANGUAGE
+// statement, with the language's entries: an id (a number, or a name the script knows) and its
+// text. `what` names them in the script's first line.
+using StringEntries = std::vector<std::pair<std::string, std::string>>;
+void WriteStringScript(const std::string& path, const std::string& what,
+                       const std::function<StringEntries(const Language&)>& entries);
 
 // Writes strings.rc: the string table (the keys that start with IDS_, IDS_VERSION with the version
 // filled in, and IDS_ABOUTTITLE) in every language, each block under its LANGUAGE statement.

@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
     LoadTexts(art + "/texts/texts.txt");
     for (const Language& language : Languages())
         if (&language != &Languages().front())
-            std::filesystem::create_directories(out + "/bmp/" + language.code);
+            for (const char* pictures : {"bmp", "parents"})
+                std::filesystem::create_directories(out + "/" + pictures + "/" + language.code);
     Canvas frame(SCREEN_WIDTH, SCREEN_HEIGHT);
     DrawFrame(frame);
     WriteScreens(frame, art, out + "/bmp");

@@ -60,7 +60,7 @@ bool DecoderFillsTheEnd(const std::vector<uint8_t>& bytes) {
 // beyond 12) leave no reason, and a reason once given stays until the next one.
 std::string Refusal() {
     const char* reason = stbi_failure_reason();
-    return std::string("cannot be read: ") +
+    return std::string(PICTURE_CANNOT_BE_READ) + ": " +
            (reason && *reason ? reason : "it holds no picture that can be decoded");
 }
 
@@ -102,24 +102,26 @@ std::string ReadPicture(const std::string& path, Picture& picture) {
 #ifdef PAGETOOL_SVG
         return ReadSvgPicture(path, picture);
 #else
-        return "cannot be read: this build reads PNG, JPEG, BMP and GIF pictures, not SVG";
+        return std::string(PICTURE_CANNOT_BE_READ) +
+               ": this build reads PNG, JPEG, BMP and GIF pictures, not SVG";
 #endif
     }
     std::ifstream file(path, std::ios::binary);
-    if (!file) return "cannot be opened";
+    if (!file) return PICTURE_CANNOT_BE_OPENED;
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file),
                                      std::istreambuf_iterator<char>()};
-    if (file.bad()) return "cannot be read";
-    if (bytes.empty()) return "is empty";
-    if (bytes.size() > size_t(INT32_MAX)) return "is too large";
+    if (file.bad()) return PICTURE_CANNOT_BE_READ;
+    if (bytes.empty()) return PICTURE_IS_EMPTY;
+    if (bytes.size() > size_t(INT32_MAX)) return PICTURE_IS_TOO_LARGE;
 
     int w = 0, h = 0, channels = 0;
     const int size = int(bytes.size());
     stbi__err(nullptr, nullptr); // no reason left from an earlier picture
     if (!stbi_info_from_memory(bytes.data(), size, &w, &h, &channels)) return Refusal();
-    if (w <= 0 || h <= 0) return "is empty";
+    if (w <= 0 || h <= 0) return PICTURE_IS_EMPTY;
     if (uint64_t(w) * uint64_t(h) > MAX_PICTURE_PIXELS)
-        return "is too large: " + std::to_string(w) + "x" + std::to_string(h) + " pixels";
+        return std::string(PICTURE_IS_TOO_LARGE) + ": " + std::to_string(w) + "x" +
+               std::to_string(h) + " pixels";
     // Decoded as the file holds it (grey, grey and alpha, colour, colour and alpha), and only then
     // reduced to one byte a pixel: a grey picture is never spread out to four.
     PICTURE_BYTES in{bytes};
@@ -128,7 +130,7 @@ std::string ReadPicture(const std::string& path, Picture& picture) {
     if (!pixels) return Refusal();
     if (in.bRanOut && DecoderFillsTheEnd(bytes)) {
         stbi_image_free(pixels);
-        return "cannot be read: the file ends before the picture does";
+        return std::string(PICTURE_CANNOT_BE_READ) + ": the file ends before the picture does";
     }
     picture.width = w;
     picture.height = h;

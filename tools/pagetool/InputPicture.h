@@ -19,7 +19,12 @@ inline uint8_t OverPaper(uint32_t red, uint32_t green, uint32_t blue, uint32_t a
 }
 
 // Returns "" when the picture was read, else why not, as the end of a sentence that starts with
-// the file's name ("is empty", "cannot be read: unknown image type").
+// the file's name ("is empty", "cannot be read: unknown image type"). Each reason starts with one
+// of these, which tell them apart; some go on after a colon.
+constexpr const char PICTURE_CANNOT_BE_OPENED[] = "cannot be opened";
+constexpr const char PICTURE_CANNOT_BE_READ[] = "cannot be read";
+constexpr const char PICTURE_IS_EMPTY[] = "is empty";
+constexpr const char PICTURE_IS_TOO_LARGE[] = "is too large";
 std::string ReadPicture(const std::string& path, Picture& picture);
 
 #ifdef PAGETOOL_SVG

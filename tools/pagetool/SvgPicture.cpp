@@ -12,7 +12,7 @@ constexpr int OVERSAMPLING = 3;
 
 // The parser's message on one line: libxml2's end in a line break, some span several lines.
 std::string Failure(GError* error) {
-    std::string reason = "cannot be read";
+    std::string reason = PICTURE_CANNOT_BE_READ;
     if (error) {
         std::string message = error->message;
         g_error_free(error);
@@ -41,7 +41,7 @@ std::string ReadSvgPicture(const std::string& path, Picture& picture) {
     }
     if (!(w > 0 && h > 0)) {
         g_object_unref(handle);
-        return "is empty";
+        return PICTURE_IS_EMPTY;
     }
     const double scale = OVERSAMPLING * std::min(PAGE_WIDTH / w, PAGE_HEIGHT / h);
     const int width = std::max(1, int(std::lround(w * scale)));
