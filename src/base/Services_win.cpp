@@ -3,17 +3,18 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <iterator>
 #include <mmsystem.h>
 
 namespace {
-char szStrings[2][512];
+wchar_t szStrings[2][512];
 const int bLogEnabled = 0; // the log switch: off for the whole run
 const DWORD dwLogBase = 0;
 } // namespace
 
-const char* LoadResString(UINT id, int slot) {
-    char* buffer = szStrings[slot ? 1 : 0];
-    if (!LoadStringA(hInst, id, buffer, sizeof szStrings[0])) buffer[0] = '\0';
+const wchar_t* LoadResString(UINT id, int slot) {
+    wchar_t* buffer = szStrings[slot ? 1 : 0];
+    if (!LoadStringW(hInst, id, buffer, int(std::size(szStrings[0])))) buffer[0] = L'\0';
     return buffer;
 }
 

@@ -2,8 +2,10 @@
 #pragma once
 #include <windows.h>
 
-// Loads string id of the string table into buffer slot 0 (message texts) or 1 (captions).
-const char* LoadResString(UINT id, int slot);
+// Loads string id of the string table, in the user's language, into buffer slot 0 (message texts)
+// or 1 (captions). Wide, so that the words show whatever code page the system has for programs
+// that are not.
+const wchar_t* LoadResString(UINT id, int slot);
 
 // The "ASSERTION FAILURE" box; Cancel ends the program. The callers pass the file and line each
 // check has always been reported under ("Gmem" 20, 26, 31; "Drawbrdr" 97; "Print" 49), not

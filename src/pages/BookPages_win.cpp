@@ -10,7 +10,7 @@
 namespace {
 
 void ShowBookUnusable() {
-    MessageBoxA(hWndMain, LoadResString(IDS_ALLPAGESMISSING, 0), LoadResString(IDS_APPNAME, 1),
+    MessageBoxW(hWndMain, LoadResString(IDS_ALLPAGESMISSING, 0), LoadResString(IDS_APPNAME, 1),
                 MB_OK);
 }
 

@@ -19,7 +19,7 @@ GMEM_FAIL_HANDLER GmemSetFailHandler(GMEM_FAIL_HANDLER handler) {
 }
 
 int OutOfMemoryRetry(uint32_t) {
-    return MessageBoxA(hWndMain, LoadResString(IDS_NOMEMORY, 0), LoadResString(IDS_ERROR, 1),
+    return MessageBoxW(hWndMain, LoadResString(IDS_NOMEMORY, 0), LoadResString(IDS_ERROR, 1),
                        MB_RETRYCANCEL) == IDRETRY;
 }
 

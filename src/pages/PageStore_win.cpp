@@ -7,7 +7,7 @@
 #include "pages/UnsavedPages.h"
 #include "resources/resource.h"
 
-#include <cstdio>
+#include <string>
 
 namespace {
 
@@ -32,8 +32,8 @@ class PAGE_FILE_SOURCE : public PAGE_SOURCE {
     HANDLE hFile;
 };
 
-void ShowPageMessage(const char* text, UINT icon) {
-    MessageBoxA(hWndMain, text, LoadResString(IDS_APPNAME, 1), MB_OK | icon);
+void ShowPageMessage(const wchar_t* text, UINT icon) {
+    MessageBoxW(hWndMain, text, LoadResString(IDS_APPNAME, 1), MB_OK | icon);
 }
 
 } // namespace
@@ -44,9 +44,12 @@ int LoadPage(const char* path) {
     HANDLE hFile = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                FILE_ATTRIBUTE_NORMAL, nullptr);
     if (hFile == INVALID_HANDLE_VALUE) {
-        char text[600];
-        std::snprintf(text, sizeof text, LoadResString(IDS_FILEMISSING, 0), path);
-        ShowPageMessage(text, MB_ICONEXCLAMATION);
+        // The file's name (a name of the book's, in the system's code page) where the text has %s.
+        std::wstring text = LoadResString(IDS_FILEMISSING, 0);
+        wchar_t name[MAX_PATH] = {};
+        MultiByteToWideChar(CP_ACP, 0, path, -1, name, MAX_PATH);
+        if (const size_t at = text.find(L"%s"); at != std::wstring::npos) text.replace(at, 2, name);
+        ShowPageMessage(text.c_str(), MB_ICONEXCLAMATION);
         return 0;
     }
     PAGE_FILE_SOURCE source(hFile);

@@ -17,7 +17,7 @@ namespace {
 PRINTDLGA pd;
 static_assert(sizeof(PRINTDLGA) == 66, "the print dialog record of 32-bit Windows");
 
-DOCINFOA DocInfo = {sizeof(DOCINFOA), nullptr, nullptr, nullptr, 0};
+DOCINFOW DocInfo = {sizeof(DOCINFOW), nullptr, nullptr, nullptr, 0};
 
 // Fixed, as every assertion line is (see ReportAssertion).
 constexpr unsigned ASSERT_LINE_PAGE_SIZE = 49;
@@ -33,7 +33,7 @@ void RunPrintJob(HDC hdcPrn) {
     SetAbortProc(hdcPrn, PrintAbortProc);
 
     DocInfo.lpszDocName = LoadResString(IDS_PRINTJOB, 0); // the job's name in the print queue
-    const bool bDocStarted = StartDocA(hdcPrn, &DocInfo) > 0;
+    const bool bDocStarted = StartDocW(hdcPrn, &DocInfo) > 0;
     if (bDocStarted && StartPage(hdcPrn) > 0) {
         if (nPrintLayout == PRINT_DEFAULT)
             PrintDefaultLayout(hdcPrn, xPage, yPage);

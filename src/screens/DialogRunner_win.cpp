@@ -43,7 +43,7 @@ INT_PTR RunDialog(HWND hWndParent, int index, DLGPROC dlgProc, LPARAM lParam) {
     if (index == DLG_OPTIONS || index == DLG_ENDING) modal.emplace();
     HGLOBAL hTemplate = BuildDialogTemplate(index);
     if (!hTemplate) {
-        MessageBoxA(hWndParent, LoadResString(IDS_DIALOGMEMORY, 0), LoadResString(IDS_APPNAME, 1),
+        MessageBoxW(hWndParent, LoadResString(IDS_DIALOGMEMORY, 0), LoadResString(IDS_APPNAME, 1),
                     MB_OK);
         return 0;
     }

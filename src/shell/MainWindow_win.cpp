@@ -52,7 +52,7 @@ int CreateMainWindow(HINSTANCE hInstance, int nCmdShow) {
 
     if (!SetTimer(hWndMain, MAIN_TIMER_ID, MAIN_TIMER_PERIOD, nullptr)) {
         // Both strings come from the table at once: slot 0 the text, slot 1 the caption.
-        MessageBoxA(hWndMain, LoadResString(IDS_NOTIMER, 0), LoadResString(IDS_STARTUP, 1),
+        MessageBoxW(hWndMain, LoadResString(IDS_NOTIMER, 0), LoadResString(IDS_STARTUP, 1),
                     MB_ICONEXCLAMATION);
         OnDestroy(hWndMain);
         return 0;

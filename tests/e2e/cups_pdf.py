@@ -144,6 +144,7 @@ class PdfPrinter:
             time.sleep(0.5)
         time.sleep(0.5)  # let CUPS-PDF finish writing and closing the file
         assert len(new) == 1, new
+        self.last_title = new[0].stem  # CUPS-PDF's name for the job: its title and number
         target = ARTIFACTS / os.environ.get("PIGMENTIA_TEST", "e2e") / f"{name}.pdf"
         target.parent.mkdir(parents=True, exist_ok=True)
         shutil.move(str(new[0]), target)

@@ -93,6 +93,8 @@ def test_each_layout_prints_the_turned_page_framed_where_its_formulas_put_it():
                 ds.choose_layout(game, layout)
             pdf = print_page(game, printer, f"layout{layout}")
             check_printed_page(screen, render(pdf), layout)
+            # The print queue names the job in the string table's words.
+            assert printer.last_title.startswith("Pigmentia__Printing"), printer.last_title
         assert len(printer.jobs()) == 3
         game.wait_for(lambda: game.main_window().enabled, what="the window to be enabled")
 

@@ -16,29 +16,29 @@ struct ShellServices : ::testing::Test {
 TEST_F(ShellServices, StringTableHoldsTheProgramsTexts) {
     struct Case {
         UINT id;
-        const char* text;
+        const wchar_t* text;
     } cases[] = {
-        {IDS_STARTUP, "Start Up"},
-        {IDS_NOTIMER, "Could not start timer."},
-        {IDS_APPNAME, "Pigmentia"},
-        {IDS_NOTAPAGE, "This is not a Pigmentia page."},
-        {IDS_FILEMISSING, "The file %s is missing."},
+        {IDS_STARTUP, L"Start Up"},
+        {IDS_NOTIMER, L"Could not start timer."},
+        {IDS_APPNAME, L"Pigmentia"},
+        {IDS_NOTAPAGE, L"This is not a Pigmentia page."},
+        {IDS_FILEMISSING, L"The file %s is missing."},
         {IDS_ALLPAGESMISSING,
-         "All of the Pigmentia pages are missing or damaged. The program is unusable."},
+         L"All of the Pigmentia pages are missing or damaged. The program is unusable."},
     };
     for (const Case& c : cases)
         EXPECT_STREQ(LoadResString(c.id, 0), c.text) << c.id;
 }
 
 TEST_F(ShellServices, LoadResStringKeepsBothSlots) {
-    const char* text = LoadResString(IDS_NOTAPAGE, 0);
-    const char* caption = LoadResString(IDS_APPNAME, 1);
+    const wchar_t* text = LoadResString(IDS_NOTAPAGE, 0);
+    const wchar_t* caption = LoadResString(IDS_APPNAME, 1);
     EXPECT_NE(text, caption);
-    EXPECT_STREQ(text, "This is not a Pigmentia page.");
-    EXPECT_STREQ(caption, "Pigmentia");
+    EXPECT_STREQ(text, L"This is not a Pigmentia page.");
+    EXPECT_STREQ(caption, L"Pigmentia");
     // A new text overwrites only the first slot.
-    EXPECT_STREQ(LoadResString(IDS_FILEMISSING, 0), "The file %s is missing.");
-    EXPECT_STREQ(caption, "Pigmentia");
+    EXPECT_STREQ(LoadResString(IDS_FILEMISSING, 0), L"The file %s is missing.");
+    EXPECT_STREQ(caption, L"Pigmentia");
 }
 
 TEST_F(ShellServices, BusyWaitWaitsAtLeastItsTimeWithoutHandlingMessages) {
