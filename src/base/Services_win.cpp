@@ -1,10 +1,10 @@
 #include "base/Services_win.h"
 #include "base/App_win.h"
+#include "base/Winmm_win.h"
 
 #include <cstdarg>
 #include <cstdio>
 #include <iterator>
-#include <mmsystem.h>
 
 namespace {
 wchar_t szStrings[2][512];
@@ -29,9 +29,10 @@ void ReportAssertion(const char* expression, const char* file, unsigned line) {
 }
 
 int WriteLog(const char* format, ...) {
-    char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%i:  ", static_cast<int>(timeGetTime() / 100 - dwLogBase));
     if (!bLogEnabled) return 1;
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp,
+                  "%i:  ", static_cast<int>(Winmm::timeGetTime() / 100 - dwLogBase));
     FILE* log = std::fopen("log.txt", "a+");
     if (!log) return 0;
     std::fputs(stamp, log);

@@ -1,5 +1,5 @@
-// Random numbers for the sound picker: a 15-bit generator that seeds itself from the multimedia
-// clock, and again after every thousand draws.
+// Random numbers for the sound picker: a 15-bit generator that seeds itself from the system's
+// millisecond clock, and again after every thousand draws.
 #pragma once
 #include <cstdint>
 
@@ -22,5 +22,7 @@ class RANDOM_SOURCE {
     uint32_t nState = 0;
 };
 
-// The multimedia system time (timeGetTime), which seeds the program's random source.
-uint32_t MultimediaTime();
+// The milliseconds since the system started (GetTickCount), which seed the program's random
+// source. The source is made before the program runs: the multimedia clock, which counts the
+// same milliseconds, would load winmm then, in front of the intro.
+uint32_t SystemTickCount();

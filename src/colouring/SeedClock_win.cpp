@@ -1,8 +1,7 @@
 #include "colouring/RandomSource.h"
 
 #include <windows.h>
-#include <mmsystem.h>
 
-uint32_t MultimediaTime() {
-    return timeGetTime();
+uint32_t SystemTickCount() {
+    return GetTickCount();
 }

@@ -6,7 +6,7 @@
 #include "music/WinMidiSystem.h"
 
 #include <windows.h>
-#include <mmsystem.h>
+#include "base/Winmm_win.h"
 
 #include <cstdio>
 
@@ -15,7 +15,7 @@ namespace {
 class MIDI_OUT_SINK final : public MIDI_SINK {
   public:
     explicit MIDI_OUT_SINK(HMIDIOUT hMidiOut) : hMidiOut(hMidiOut) {}
-    void ShortMsg(uint32_t dwMsg) override { midiOutShortMsg(hMidiOut, dwMsg); }
+    void ShortMsg(uint32_t dwMsg) override { Winmm::midiOutShortMsg(hMidiOut, dwMsg); }
 
   private:
     HMIDIOUT hMidiOut;
@@ -28,45 +28,47 @@ void CALLBACK MidiTimerProc(UINT uTimerID, UINT, DWORD_PTR dwUser, DWORD_PTR, DW
     MIDI_FILE* song = reinterpret_cast<MIDI_FILE*>(dwUser);
     MIDI_OUT_SINK sink(static_cast<HMIDIOUT>(song->hMidiOut));
     if (PlayTick(song, sink)) return;
-    timeKillEvent(uTimerID);
+    Winmm::timeKillEvent(uTimerID);
     PostMessageA(static_cast<HWND>(song->hWnd), WM_RESTARTSONG, uTimerID, 0);
 }
 
 class WIN_MIDI_SYSTEM final : public MIDI_SYSTEM {
   public:
-    uint32_t OutGetNumDevs() override { return midiOutGetNumDevs(); }
+    uint32_t OutGetNumDevs() override { return Winmm::midiOutGetNumDevs(); }
     bool OutGetDevName(uint32_t index, char* szName, size_t size) override {
         MIDIOUTCAPSA caps;
-        if (midiOutGetDevCapsA(index, &caps, sizeof caps) != MMSYSERR_NOERROR) return false;
+        if (Winmm::midiOutGetDevCapsA(index, &caps, sizeof caps) != MMSYSERR_NOERROR) return false;
         std::snprintf(szName, size, "%.*s", static_cast<int>(sizeof caps.szPname), caps.szPname);
         return true;
     }
     void* OutOpen(int nDeviceID) override {
         HMIDIOUT hMidiOut = nullptr;
         const UINT device = nDeviceID < 0 ? MIDI_MAPPER : static_cast<UINT>(nDeviceID);
-        if (midiOutOpen(&hMidiOut, device, 0, 0, CALLBACK_NULL) != MMSYSERR_NOERROR) return nullptr;
+        if (Winmm::midiOutOpen(&hMidiOut, device, 0, 0, CALLBACK_NULL) != MMSYSERR_NOERROR)
+            return nullptr;
         return hMidiOut;
     }
-    void OutReset(void* hMidiOut) override { midiOutReset(static_cast<HMIDIOUT>(hMidiOut)); }
+    void OutReset(void* hMidiOut) override { Winmm::midiOutReset(static_cast<HMIDIOUT>(hMidiOut)); }
     void OutShortMsg(void* hMidiOut, uint32_t dwMsg) override {
-        midiOutShortMsg(static_cast<HMIDIOUT>(hMidiOut), dwMsg);
+        Winmm::midiOutShortMsg(static_cast<HMIDIOUT>(hMidiOut), dwMsg);
     }
-    void OutClose(void* hMidiOut) override { midiOutClose(static_cast<HMIDIOUT>(hMidiOut)); }
+    void OutClose(void* hMidiOut) override { Winmm::midiOutClose(static_cast<HMIDIOUT>(hMidiOut)); }
 
     uint32_t GetMinPeriod() override {
         TIMECAPS caps{};
-        timeGetDevCaps(&caps, sizeof caps);
+        Winmm::timeGetDevCaps(&caps, sizeof caps);
         return caps.wPeriodMin;
     }
-    void BeginPeriod(uint32_t uPeriod) override { timeBeginPeriod(uPeriod); }
-    void EndPeriod(uint32_t uPeriod) override { timeEndPeriod(uPeriod); }
+    void BeginPeriod(uint32_t uPeriod) override { Winmm::timeBeginPeriod(uPeriod); }
+    void EndPeriod(uint32_t uPeriod) override { Winmm::timeEndPeriod(uPeriod); }
     // TIME_KILL_SYNCHRONOUS makes timeKillEvent wait for a callback that is under way, so the song
     // may be replaced or released as soon as it returns.
     uint32_t SetEvent(MIDI_FILE* song) override {
-        return timeSetEvent(song->uPeriod, 0, MidiTimerProc, reinterpret_cast<DWORD_PTR>(song),
-                            TIME_PERIODIC | TIME_CALLBACK_FUNCTION | TIME_KILL_SYNCHRONOUS);
+        return Winmm::timeSetEvent(song->uPeriod, 0, MidiTimerProc,
+                                   reinterpret_cast<DWORD_PTR>(song),
+                                   TIME_PERIODIC | TIME_CALLBACK_FUNCTION | TIME_KILL_SYNCHRONOUS);
     }
-    void KillEvent(uint32_t uTimerID) override { timeKillEvent(uTimerID); }
+    void KillEvent(uint32_t uTimerID) override { Winmm::timeKillEvent(uTimerID); }
     void Sleep(uint32_t ms) override { ::Sleep(ms); }
 
     bool GetCurrentDir(char* szDir, size_t size) override {

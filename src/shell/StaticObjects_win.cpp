@@ -13,4 +13,4 @@ FONT_SET fontsArialBold("arial bold");
 INSTANCE_GUARD InstanceGuard;
 MIDI_MANAGER MidiManager(MidiMessages, WinMidiSystem());
 MIDIMESSAGES MidiMessages(WinMidiSystem());
-RANDOM_SOURCE RandomSource(MultimediaTime);
+RANDOM_SOURCE RandomSource(SystemTickCount);

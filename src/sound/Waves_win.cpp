@@ -1,6 +1,6 @@
 #include "sound/Waves_win.h"
 
-#include <mmsystem.h>
+#include "base/Winmm_win.h"
 
 const void* lpWaveData[WAVE_COUNT + 1];
 
@@ -19,13 +19,14 @@ void LoadWaves(HINSTANCE hInstance) {
 
 // A missing sound leaves a null slot: playing it stops what plays and plays nothing.
 void PlayWave(int nSound) {
-    PlaySoundA(static_cast<LPCSTR>(lpWaveData[nSound]), nullptr, SND_ASYNC | SND_MEMORY);
+    Winmm::PlaySoundA(static_cast<LPCSTR>(lpWaveData[nSound]), nullptr, SND_ASYNC | SND_MEMORY);
 }
 
 void PlayWaveLoop(int nSound) {
-    PlaySoundA(static_cast<LPCSTR>(lpWaveData[nSound]), nullptr, SND_ASYNC | SND_MEMORY | SND_LOOP);
+    Winmm::PlaySoundA(static_cast<LPCSTR>(lpWaveData[nSound]), nullptr,
+                      SND_ASYNC | SND_MEMORY | SND_LOOP);
 }
 
 void StopWave() {
-    PlaySoundA(nullptr, nullptr, 0);
+    Winmm::PlaySoundA(nullptr, nullptr, 0);
 }
