@@ -2,10 +2,14 @@
 #include "base/App_win.h"
 #include "base/GdiOwners_win.h"
 
+HBITMAP LoadPicture(const char* name) {
+    return static_cast<HBITMAP>(LoadImageA(hInst, name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+}
+
 namespace {
 // Nothing is cached: the resource is loaded, copied whole to (x, y) at its own size and freed.
 void CopyNamedBitmap(HDC hdc, const char* name, int x, int y) {
-    GDI_BITMAP bitmap(LoadBitmapA(hInst, name));
+    GDI_BITMAP bitmap(LoadPicture(name));
     if (!bitmap) return;
     const SIZE size = bitmap.Size();
     MEMORY_DC source(hdc);

@@ -2,6 +2,10 @@
 #pragma once
 #include <windows.h>
 
+// A bitmap resource as the resource stores it, a device-independent bitmap: loading it needs no
+// conversion to the display's format, which takes several times as long; null if it is missing.
+HBITMAP LoadPicture(const char* name);
+
 // Draws the bitmap resource at (x, y) at its own size; returns TRUE.
 BOOL DrawNamedBitmap(HDC hdc, const char* name, int x, int y);
 

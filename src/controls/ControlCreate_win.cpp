@@ -2,6 +2,7 @@
 // and faces are made while the intro shows, the buttons hidden, and shown when the intro is left;
 // they draw themselves only once the message loop dispatches their paint messages.
 #include "base/App_win.h"
+#include "base/BitmapDraw_win.h"
 #include "controls/Controls_win.h"
 #include "resources/resource.h"
 
@@ -27,14 +28,9 @@ template <class ACTION> void ForEachColouringButton(ACTION action) {
         action(slot);
 }
 
-// A face stays as the resource stores it, a device-independent bitmap, so loading needs no
-// conversion to the display's format: the 236 faces load in a tenth of the time.
-HBITMAP LoadFace(const char* name) {
-    return static_cast<HBITMAP>(LoadImageA(hInst, name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-}
-
+// The 236 faces load in a tenth of the time as they are stored (LoadPicture).
 void LoadFaceOnce(HBITMAP& hbm, const char* name) {
-    if (!hbm) hbm = LoadFace(name);
+    if (!hbm) hbm = LoadPicture(name);
 }
 
 template <size_t N> void DeleteBitmaps(HBITMAP (&table)[N]) {

@@ -39,8 +39,8 @@ void PaintIntroScreen(HDC hdcPaint) {
 }
 
 BOOL DrawIntroPictures(HDC hdc, int x, int y) {
-    GDI_BITMAP picture(LoadBitmapA(hInst, "IntroScr"));
-    GDI_BITMAP caption(LoadBitmapA(hInst, "CopyRight"));
+    GDI_BITMAP picture(LoadPicture("IntroScr"));
+    GDI_BITMAP caption(LoadPicture("CopyRight"));
     MEMORY_DC source(hdc);
     const SIZE pictureSize = picture.Size(), captionSize = caption.Size();
     source.Select(picture);

@@ -27,8 +27,20 @@ void RegisterMainClass(HINSTANCE hInstance) {
     RegisterClassA(&wc);
 }
 
+namespace {
+// The book takes no typed text, only keys, which an input method would take into a composition
+// instead. Without input methods the system makes no input-method window beside each window of
+// the program either, which takes a few milliseconds of the start-up under Wine.
+void TurnOffInputMethods() {
+    using DISABLE_IME = BOOL(WINAPI*)(DWORD);
+    const auto disable = LookUpSystemFunction<DISABLE_IME>("imm32.dll", "ImmDisableIME");
+    if (disable) disable(static_cast<DWORD>(-1)); // every thread of the process
+}
+} // namespace
+
 int CreateMainWindow(HINSTANCE hInstance, int nCmdShow) {
     hInst = hInstance;
+    TurnOffInputMethods();
     HWND hwnd = CreateWindowExA(0, MAIN_CLASS_NAME, MAIN_WINDOW_TITLE, WS_POPUP, 0, 0, SCREEN_WIDTH,
                                 SCREEN_HEIGHT, nullptr, nullptr, hInstance, nullptr);
     if (!hwnd) return 0;
@@ -42,11 +54,8 @@ int CreateMainWindow(HINSTANCE hInstance, int nCmdShow) {
 
     InitControlDefLists();
 
-    hbmTopBottomBorder = LoadBitmapA(hInst, "TopBottomBorder");
-    hbmLeftRightBorder = LoadBitmapA(hInst, "LeftRightBorder");
     hbmDotPattern = LoadBitmapA(hInst, "DotPattern");
     hbmDotPatternShadow = LoadBitmapA(hInst, "DotPatternShadow");
-    hbmTitles = LoadBitmapA(hInst, "Titles");
 
     LoadWaves(hInst);
 
@@ -61,6 +70,12 @@ int CreateMainWindow(HINSTANCE hInstance, int nCmdShow) {
     return 1;
 }
 
+void LoadColouringScreenBitmaps() {
+    if (!hbmTopBottomBorder) hbmTopBottomBorder = LoadBitmapA(hInst, "TopBottomBorder");
+    if (!hbmLeftRightBorder) hbmLeftRightBorder = LoadBitmapA(hInst, "LeftRightBorder");
+    if (!hbmTitles) hbmTitles = LoadBitmapA(hInst, "Titles");
+}
+
 LRESULT FinishStartUp(HWND hwnd) {
     KillTimer(hwnd, START_UP_TIMER_ID);
     ShowDrawingNow(); // the intro's start button, drawn just now, shows while this work runs
@@ -68,6 +83,7 @@ LRESULT FinishStartUp(HWND hwnd) {
     MidiManager.bInitialized = 1;
     WriteLog("MidiManager.InitializedMIDI();");
     PrepareControls(hwnd);
+    LoadColouringScreenBitmaps();
     return 0;
 }
 

@@ -9,9 +9,11 @@ constexpr UINT_PTR START_UP_TIMER_ID = 2; // once, when the intro shows
 
 void RegisterMainClass(HINSTANCE hInstance);
 int CreateMainWindow(HINSTANCE hInstance, int nCmdShow);
-// What the intro does not need: the music, and the colouring screen's buttons (hidden) and
-// their faces, set up once the intro shows.
+// What the intro does not need: the music, the colouring screen's buttons (hidden) and their
+// faces, and its frame and title pictures, set up once the intro shows.
 LRESULT FinishStartUp(HWND hwnd);
+// The colouring screen's frame and title pictures, each loaded once.
+void LoadColouringScreenBitmaps();
 LRESULT OnCreate();
 LRESULT OnDestroy(HWND hwnd);
 LRESULT CALLBACK MainWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

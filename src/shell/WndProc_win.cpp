@@ -70,6 +70,7 @@ int SearchFirstPage() {
 // start button's released face is on the display before that work begins.
 LRESULT LeaveIntro(HWND hwnd) {
     ShowDrawingNow();
+    LoadColouringScreenBitmaps(); // done while the intro showed, unless the start came first
     OnStartCommand(hwnd);
     if (!SearchFirstPage()) {
         OnDestroy(hWndMain);
