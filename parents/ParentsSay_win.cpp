@@ -21,16 +21,21 @@ std::wstring Filled(const std::wstring& format, const std::vector<int>& numbers,
     size_t number = 0;
     auto next = [&numbers, &number] { return number < numbers.size() ? numbers[number++] : 0; };
     for (size_t i = 0; i < format.size(); ++i) {
-        const std::wstring rest = format.substr(i, 4);
-        if (rest.rfind(L"%s", 0) == 0) {
-            said += name, i += 1;
-        } else if (rest.rfind(L"%d", 0) == 0) {
-            said += std::to_wstring(next()), i += 1;
-        } else if (rest.rfind(L"%02d", 0) == 0) {
+        // Whether the blank starts here; then i moves to its last character.
+        auto blank = [&format, &i](const std::wstring& blank) {
+            if (format.compare(i, blank.size(), blank) != 0) return false;
+            i += blank.size() - 1;
+            return true;
+        };
+        if (blank(L"%s")) {
+            said += name;
+        } else if (blank(L"%d")) {
+            said += std::to_wstring(next());
+        } else if (blank(L"%02d")) {
             const std::wstring digits = std::to_wstring(next());
-            said += (digits.size() < 2 ? L"0" : L"") + digits, i += 3;
-        } else if (rest.rfind(L"%%", 0) == 0) {
-            said += L'%', i += 1;
+            said += (digits.size() < 2 ? L"0" : L"") + digits;
+        } else if (blank(L"%%")) {
+            said += L'%';
         } else {
             said += format[i];
         }
