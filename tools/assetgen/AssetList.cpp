@@ -41,9 +41,9 @@ namespace {
 
 // The resource lines of a list's files. A file in a folder named after a language is that
 // language's version of the resource of the same name, listed under the language's LANGUAGE
-// statement after all the others. `pictures` gets a line for each picture.
+// statement after all the others. `pictures`, where given, gets a line for each picture.
 std::string ResourceLines(const std::string& list, const std::string& outDir,
-                          std::string& pictures) {
+                          std::string* pictures = nullptr) {
     std::string script;
     for (const Language& language : Languages()) {
         const bool english = &language == &Languages().front();
@@ -57,9 +57,9 @@ std::string ResourceLines(const std::string& list, const std::string& outDir,
             if (english ? localised : folder != language.code) continue;
             std::string file = a.path.lexically_relative(outDir).generic_string();
             script += a.path.stem().string() + " " + a.type + " \"" + file + "\"\n";
-            if (a.bits)
-                pictures += file + " " + std::to_string(a.width) + " " + std::to_string(a.height) +
-                            " " + std::to_string(a.bits) + "\n";
+            if (a.bits && pictures)
+                *pictures += file + " " + std::to_string(a.width) + " " + std::to_string(a.height) +
+                             " " + std::to_string(a.bits) + "\n";
         }
     }
     return script + "\nLANGUAGE " + Languages().front().rcLanguage + "\n";
@@ -68,13 +68,13 @@ std::string ResourceLines(const std::string& list, const std::string& outDir,
 } // namespace
 
 void WriteAssetList(const std::string& outDir) {
-    std::string pictures, parentsPictures;
+    std::string pictures;
     SaveText("// Written by tools/assetgen: every picture, sound, icon and cursor it made for the "
              "program.\n" +
-                 ResourceLines("assets", outDir, pictures),
+                 ResourceLines("assets", outDir, &pictures),
              outDir + "/assets.rc");
     SaveText("// Written by tools/assetgen: the pictures of the parents' program.\n" +
-                 ResourceLines("parents", outDir, parentsPictures),
+                 ResourceLines("parents", outDir),
              outDir + "/parents.rc");
     SaveText(pictures, outDir + "/bitmaps.txt");
 }
