@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "InputPicture.h"
+#include "making/InputPicture.h"
 #include "pages/PageFormat.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "LineArt.h"
-#include "PageMaking.h"
+#include "making/LineArt.h"
+#include "making/PageMaking.h"
 #include "ParentsTexts.h"
 
 // The picture once read and traced; making the page again with other settings starts from here.

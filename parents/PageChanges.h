@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "PageRegions.h"
+#include "making/PageRegions.h"
 
 using PageBytes = std::vector<uint8_t>;
 

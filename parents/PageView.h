@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "PageFiles.h"
-#include "PageRegions.h"
+#include "making/PageFiles.h"
+#include "making/PageRegions.h"
 
 using ViewPixels = std::vector<uint32_t>;
 

@@ -9,7 +9,7 @@
 #include "KeptColourings.h"
 #include "OwnPicture.h"
 #include "PageChanges.h"
-#include "PagePicture.h"
+#include "making/PagePicture.h"
 #include "PageView.h"
 #include "ParentsButtons.h"
 #include "ParentsFiles_win.h"

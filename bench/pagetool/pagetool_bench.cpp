@@ -25,10 +25,10 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
-#include "GapClosing.h"
-#include "InputPicture.h"
-#include "LineArt.h"
-#include "PagePicture.h"
+#include "making/GapClosing.h"
+#include "making/InputPicture.h"
+#include "making/LineArt.h"
+#include "making/PagePicture.h"
 #include "PageTool.h"
 
 namespace {

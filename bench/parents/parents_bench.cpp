@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "OwnPicture.h"
-#include "PagePicture.h"
+#include "making/PagePicture.h"
 #include "PageView.h"
 #include "ParentsLayout.h"
 

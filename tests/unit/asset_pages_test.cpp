@@ -12,15 +12,15 @@
 #include <sstream>
 
 #include "../../tools/assetgen/PageArt.h"
-#include "PageRegions.h"
+#include "making/PageRegions.h"
 #include "asset_files.h"
 #include "page_squares.h"
 #include "pages/PageFormat.h"
 
-#ifdef PAGETOOL_SVG
+#ifdef PIGMENTIA_SVG
 #include <filesystem>
 
-#include "PageFiles.h"
+#include "making/PageFiles.h"
 #include "PageTool.h"
 #include "Svg.h"
 #include "temp_folder.h"
@@ -184,7 +184,7 @@ TEST(AssetPages, OutlinesAreAsThickOnASlantAsAcross) {
     }
 }
 
-#ifdef PAGETOOL_SVG
+#ifdef PIGMENTIA_SVG
 // The page tool on the book's own drawings, rendered half as large again as a page: its pages keep
 // about the regions of ours, and every pair of marked points apart.
 TEST(AssetPages, MadeAgainByThePageToolTheyKeepTheirRegions) {

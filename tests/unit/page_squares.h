@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "PageRegions.h"
+#include "making/PageRegions.h"
 #include "pages/PageFormat.h"
 
 // For every pixel, the side of the largest square of paper centred on it (odd, 0 on an outline):

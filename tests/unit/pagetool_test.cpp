@@ -14,10 +14,10 @@
 
 #include <stb_image.h>
 
-#include "DetailMerge.h"
-#include "PageFiles.h"
-#include "PagePicture.h"
-#include "PageRegions.h"
+#include "making/DetailMerge.h"
+#include "making/PageFiles.h"
+#include "making/PagePicture.h"
+#include "making/PageRegions.h"
 #include "PageTool.h"
 #include "page_file_cases.h"
 #include "pages/KeptPages.h"
@@ -135,7 +135,7 @@ std::vector<uint8_t> Gif(const Drawing& d) {
     return file;
 }
 
-#ifdef PAGETOOL_SVG
+#ifdef PIGMENTIA_SVG
 std::vector<uint8_t> Text(const std::string& text) {
     return {text.begin(), text.end()};
 }
@@ -420,7 +420,7 @@ TEST_F(PagetoolTest, PicturesThatGiveNoPageAreRefusedInOneLineAndNothingIsWritte
         {Write("cut.gif", cut(gif, gif.size() / 2)), "cannot be read: the file ends before"},
         {Write("no-image.gif", noImage), "cannot be read: it holds no picture"},
         {Write("wide-codes.gif", wideCodes), "cannot be read: it holds no picture"},
-#ifdef PAGETOOL_SVG
+#ifdef PIGMENTIA_SVG
         {Write("cut.svg",
                Text("<svg xmlns='http://www.w3.org/2000/svg' width='9' height='9'><rect")),
          "cannot be read: XML parse error"},

@@ -10,7 +10,7 @@
 #include <set>
 
 #include "OwnPicture.h"
-#include "PagePicture.h"
+#include "making/PagePicture.h"
 #include "PageView.h"
 #include "pages/PageFormat.h"
 #include "temp_folder.h"

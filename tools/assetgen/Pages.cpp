@@ -2,7 +2,7 @@
 #include "Canvas.h"
 #include "FileOut.h"
 #include "PageArt.h"
-#include "PageRegions.h"
+#include "making/PageRegions.h"
 #include "Svg.h"
 #include "pages/PageFile.h"
 

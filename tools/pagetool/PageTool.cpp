@@ -7,10 +7,11 @@
 #include <map>
 #include <sstream>
 
-#include "PageFiles.h"
-#include "PageMaking.h"
-#include "PagePicture.h"
-#include "PageRegions.h"
+#include "making/InputPicture.h"
+#include "making/PageFiles.h"
+#include "making/PageMaking.h"
+#include "making/PagePicture.h"
+#include "making/PageRegions.h"
 #include "pages/ReplacementFile.h"
 #include "version.h"
 #include "pages/KeptPages.h"
@@ -24,7 +25,7 @@ constexpr char USAGE[] =
     "       pagetool reset PAGE.PG2 PRISTINE.PG2\n"
     "       pagetool kept PAGE.PG2\n"
     "       pagetool restore KEPT.PG2 PAGE.PG2\n";
-#ifdef PAGETOOL_SVG
+#ifdef PIGMENTIA_SVG
 #define PAGETOOL_INPUTS "PNG, JPEG, BMP, GIF or SVG"
 #else
 #define PAGETOOL_INPUTS "PNG, JPEG, BMP or GIF"

@@ -1,4 +1,4 @@
-#include "PageFiles.h"
+#include "making/PageFiles.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -7,7 +7,7 @@
 // and no removal ever opens a way into a third region. Ink in `keep` (the lines that gap closing
 // has just drawn) never goes.
 #pragma once
-#include "PageRegions.h"
+#include "making/PageRegions.h"
 
 // Merges every region that would be smaller than minRegion once the outlines are thickened into
 // the neighbour it shares the longest border with, by taking away the ink between the two alone;

@@ -1,4 +1,4 @@
-#include "DistanceMap.h"
+#include "making/DistanceMap.h"
 
 #include <limits>
 

@@ -1,4 +1,4 @@
-#include "LineArt.h"
+#include "making/LineArt.h"
 
 #include <algorithm>
 #include <cmath>

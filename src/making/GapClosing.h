@@ -11,7 +11,7 @@
 // added only across the gaps, never along the outlines; the outline thickening afterwards makes
 // the new lines as thick as the rest.
 #pragma once
-#include "PageRegions.h"
+#include "making/PageRegions.h"
 
 // Returns the number of gaps closed (connected lines of new ink).
 int CloseGaps(PaperMask& paper, int gap);

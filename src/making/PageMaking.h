@@ -2,7 +2,7 @@
 // gaps closed, small cells merged into their neighbours (or inked), outlines thickened to the
 // book's width.
 #pragma once
-#include "LineArt.h"
+#include "making/LineArt.h"
 
 constexpr int DEFAULT_GAP = 6;
 constexpr int DEFAULT_MIN_REGION = 150; // the rule the book's own pages keep

@@ -1,7 +1,7 @@
 // Where the lines of a drawing end: the ends of its skeleton, the one-pixel-wide middle lines
 // that thinning leaves of the outlines.
 #pragma once
-#include "PageRegions.h"
+#include "making/PageRegions.h"
 
 // The outline pixels where a line ends, or a small dot lies on its own; 660x460, top row first.
 // halfWidth2 holds each outline pixel's squared distance to the paper. Lines are thinned by at

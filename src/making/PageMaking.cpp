@@ -1,8 +1,8 @@
-#include "PageMaking.h"
+#include "making/PageMaking.h"
 
-#include "DetailMerge.h"
-#include "GapClosing.h"
-#include "OutlineWidth.h"
+#include "making/DetailMerge.h"
+#include "making/GapClosing.h"
+#include "making/OutlineWidth.h"
 
 MadePage MakePage(PaperMask paper, int gap, int minRegion, bool merge) {
     MadePage page;

@@ -1,8 +1,8 @@
-#include "DetailMerge.h"
+#include "making/DetailMerge.h"
 
 #include <algorithm>
 
-#include "OutlineWidth.h"
+#include "making/OutlineWidth.h"
 #include "pages/PageFormat.h"
 
 namespace {

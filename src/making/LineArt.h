@@ -1,8 +1,8 @@
 // A picture turned into outline and paper on the page: placed to fit 660x460 keeping its
 // proportions, centred on paper, each pixel ink or paper by one threshold for the whole picture.
 #pragma once
-#include "InputPicture.h"
-#include "PageRegions.h"
+#include "making/Picture.h"
+#include "making/PageRegions.h"
 
 struct LineArt {
     PaperMask paper;

@@ -1,6 +1,6 @@
 // Outlines at least three pixels thick, as on the book's own pages.
 #pragma once
-#include "PageRegions.h"
+#include "making/PageRegions.h"
 
 // An outline pixel is thick enough when it lies in a three-by-three square of outline (the outside
 // of the page counting as outline). Every other outline pixel spreads one pixel all round, which

@@ -1,4 +1,4 @@
-#include "InputPicture.h"
+#include "making/InputPicture.h"
 
 #include <algorithm>
 #include <cctype>
@@ -14,6 +14,10 @@
 #define STBI_NO_STDIO
 #define STBI_FAILURE_USERMSG
 #include <stb_image.h>
+
+#ifdef PIGMENTIA_SVG
+#include "making/SvgPicture.h"
+#endif
 
 namespace {
 
@@ -99,7 +103,7 @@ void KeepBrightness(const uint8_t* pixels, int channels, Picture& picture) {
 
 std::string ReadPicture(const std::string& path, Picture& picture) {
     if (IsSvg(path)) {
-#ifdef PAGETOOL_SVG
+#ifdef PIGMENTIA_SVG
         return ReadSvgPicture(path, picture);
 #else
         return std::string(PICTURE_CANNOT_BE_READ) +

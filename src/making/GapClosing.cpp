@@ -1,10 +1,10 @@
-#include "GapClosing.h"
+#include "making/GapClosing.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "DistanceMap.h"
-#include "LineEnds.h"
+#include "making/DistanceMap.h"
+#include "making/LineEnds.h"
 #include "pages/PageFormat.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "PageFiles.h"
+#include "making/PageFiles.h"
 
 // PNG file bytes of pixels of 1 (grey), 2 (grey and alpha), 3 (colour) or 4 (colour and alpha)
 // channels, the top row first, rows packed.

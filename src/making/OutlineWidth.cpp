@@ -1,4 +1,4 @@
-#include "OutlineWidth.h"
+#include "making/OutlineWidth.h"
 
 #include "pages/PageFormat.h"
 

@@ -1,4 +1,4 @@
-#include "LineEnds.h"
+#include "making/LineEnds.h"
 
 #include <cmath>
 #include <cstdlib>

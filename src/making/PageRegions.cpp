@@ -1,4 +1,4 @@
-#include "PageRegions.h"
+#include "making/PageRegions.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "PagePicture.h"
+#include "making/PagePicture.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STBI_WRITE_NO_STDIO

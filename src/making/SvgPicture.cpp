@@ -1,4 +1,4 @@
-#include "InputPicture.h"
+#include "making/SvgPicture.h"
 
 #include <algorithm>
 #include <cmath>
