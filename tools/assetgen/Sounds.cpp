@@ -5,6 +5,7 @@
 #include <functional>
 #include <random>
 #include <vector>
+#include "Loudness.h"
 #include "WaveFile.h"
 #include "sound/WaveNumbers.h"
 
@@ -47,19 +48,27 @@ void Normalize(Signal& s, double peak) {
             v *= peak / m;
 }
 
-// A one-shot sound: DC removed, faded at both ends, at a soft level well below full scale.
-Signal Finish(Signal s, double peak, double fadeIn = 0.003, double fadeOut = 0.025) {
-    RemoveDc(s);
-    Fade(s, fadeIn, fadeOut);
-    Normalize(s, peak);
-    return s;
+// Every sound is set by its loudness, not its peak: the loudest 400 ms of a fill note (BS.1770
+// momentary loudness) lie a little under the song as the launcher plays it (about -15 LUFS), so
+// a parent who sets the volume for the song hears each note as soft, never as a jolt. A peak
+// near full scale would make a short note some 10 LU louder than the song.
+constexpr double kNoteLoudness = -16;
+// The click of a colour choice lasts a tenth of a second: its 400 ms are mostly silence.
+constexpr double kClickLoudness = -22.5;
+
+void SetLoudness(Signal& s, double lufs, int repeats = 1) {
+    const double gain =
+        std::pow(10.0, (lufs - loudness::MomentaryMax(s, kSampleRate, repeats)) / 20);
+    for (double& v : s)
+        v *= gain;
 }
 
-// Eight bits leave about 48 dB between a steady tone at this level and the rounding noise. A
-// struck note spends most of its time far below its attack, so the note's body is brought up
-// towards the attack: a gain that follows the note's envelope and eases its loudest moments down.
-// The envelope holds each peak for 50 ms both ways and is smoothed over 20 ms, so the gain moves
-// far slower than the waveform and adds no harmonics.
+// Eight bits leave about 48 dB between a steady full-scale tone and the rounding noise, and a note
+// at its loudness lies some 10 dB under full scale. A struck note spends most of its time far
+// below its attack, so the note's body is brought up towards the attack: a gain that follows the
+// note's envelope and eases its loudest moments down. The envelope holds each peak for 50 ms both
+// ways and is smoothed over 20 ms, so the gain moves far slower than the waveform and adds no
+// harmonics.
 void EvenOut(Signal& s, double strength) {
     Normalize(s, 1.0);
     const size_t n = s.size();
@@ -93,11 +102,21 @@ void EndBy(Signal& s, double from, double to) {
     }
 }
 
-// A fill-start note: evened out, a little more than 1 dB under full scale, ended early.
+// A one-shot sound: DC removed, faded at both ends, at its loudness.
+Signal Finish(Signal s, double lufs, double fadeIn = 0.003, double fadeOut = 0.025) {
+    RemoveDc(s);
+    Fade(s, fadeIn, fadeOut);
+    SetLoudness(s, lufs);
+    return s;
+}
+
+// A fill-start note: evened out, ended early, at the notes' loudness.
 Signal FinishNote(Signal s, double strength, double endFrom, double endBy) {
     EvenOut(s, strength);
-    s = Finish(std::move(s), 0.88);
+    RemoveDc(s);
+    Fade(s, 0.003, 0.025);
     EndBy(s, endFrom, endBy);
+    SetLoudness(s, kNoteLoudness);
     return s;
 }
 
@@ -105,22 +124,45 @@ double Env(double t, double decay) {
     return std::exp(-t / decay);
 }
 
+// How much of a partial at `frequency` a sound keeps: all of it up to 0.40 of the sample rate,
+// tapering to nothing at 0.45. A partial above half the rate would fold back as an off-pitch tone
+// below it (the top bell's ninth partial, 15.7 kHz, at 6.3 kHz); the taper keeps the notes that
+// lose a partial near the limit from changing colour all at once.
+double BelowNyquist(double frequency) {
+    const double from = 0.40 * kSampleRate, to = 0.45 * kSampleRate;
+    if (frequency <= from) return 1;
+    if (frequency >= to) return 0;
+    return 0.5 + 0.5 * std::cos(M_PI * (frequency - from) / (to - from));
+}
+
+struct StruckPartial {
+    double ratio, gain, decay;
+};
+
+// A struck note: partials at fixed ratios to the fundamental, each dying away at its own rate.
+template <size_t N> double Struck(const StruckPartial (&partials)[N], double f, double t) {
+    double v = 0;
+    for (const StruckPartial& p : partials)
+        v += p.gain * BelowNyquist(p.ratio * f) * std::sin(kTwoPi * p.ratio * f * t) *
+             Env(t, p.decay);
+    return v;
+}
+
 // Wooden bar: a strong fundamental, the bright fourth partial that dies fast, a soft mallet tick.
 double Marimba(double f, double t) {
-    return std::sin(kTwoPi * f * t) * Env(t, 0.25) +
-           0.35 * std::sin(kTwoPi * 3.93 * f * t) * Env(t, 0.035) +
-           0.12 * std::sin(kTwoPi * 9.2 * f * t) * Env(t, 0.008);
+    static const StruckPartial partials[] = {
+        {1.0, 1.0, 0.25}, {3.93, 0.35, 0.035}, {9.2, 0.12, 0.008}};
+    return Struck(partials, f, t);
 }
 
 // Small bell: inharmonic partials, the upper ones shorter.
 double Bell(double f, double t) {
-    static const double ratio[] = {1.0, 2.0, 2.76, 5.40, 8.93};
-    static const double gain[] = {1.0, 0.3, 0.32, 0.14, 0.06};
-    static const double decay[] = {0.60, 0.44, 0.32, 0.16, 0.08};
-    double v = 0;
-    for (int k = 0; k < 5; ++k)
-        v += gain[k] * std::sin(kTwoPi * ratio[k] * f * t) * Env(t, decay[k]);
-    return v;
+    static const StruckPartial partials[] = {{1.0, 1.0, 0.60},
+                                             {2.0, 0.3, 0.44},
+                                             {2.76, 0.32, 0.32},
+                                             {5.40, 0.14, 0.16},
+                                             {8.93, 0.06, 0.08}};
+    return Struck(partials, f, t);
 }
 
 // Three bubbles rising: sine blips whose pitch glides up, each a fifth or a fourth higher.
@@ -168,12 +210,12 @@ struct Partial {
     double gain;
 };
 
-template <size_t N> Signal SteadyChord(int length, const Partial (&partials)[N], double peak) {
+template <size_t N> Signal SteadyChord(int length, const Partial (&partials)[N], double lufs) {
     Signal s(size_t(length), 0.0);
     for (const Partial& p : partials)
         for (int i = 0; i < length; ++i) // a different phase per partial keeps the peaks low
             s[size_t(i)] += p.gain * std::sin(kTwoPi * p.cycles * i / length + 0.7 * p.cycles);
-    Normalize(s, peak);
+    SetLoudness(s, lufs, 20); // heard for a second, as a fill plays it
     return s;
 }
 
@@ -181,14 +223,14 @@ template <size_t N> Signal SteadyChord(int length, const Partial (&partials)[N],
 // 39, 52 and 78 cycles in 1095 samples (261.8, 523.6 and 785.3 Hz ...), all within 3 cents.
 Signal FillLoop() {
     static const Partial chord[] = {{13, 0.45}, {26, 1.0}, {39, 0.55}, {52, 0.25}, {78, 0.08}};
-    return SteadyChord(1095, chord, 0.5);
+    return SteadyChord(1095, chord, kNoteLoudness);
 }
 
 // The wipe loop: a light, glassy fifth higher up, E6 and B6 over E5 (32, 64, 96 and 128 cycles in
 // 1072 samples: 658, 1316, 1975 and 2633 Hz).
 Signal WipeLoop() {
     static const Partial chord[] = {{32, 0.3}, {64, 1.0}, {96, 0.6}, {128, 0.25}};
-    return SteadyChord(1072, chord, 0.4);
+    return SteadyChord(1072, chord, kNoteLoudness);
 }
 
 // A two-pole resonant band-pass over white noise whose centre glides up and back down.
@@ -209,8 +251,8 @@ Signal WipeStart() {
         double env = std::pow(std::sin(M_PI * std::min(1.0, p * 1.15)), 1.5);
         s[size_t(i)] = band * env;
     }
-    EvenOut(s, 2); // level with the louder fill notes
-    return Finish(s, 0.88, 0.01, 0.05);
+    EvenOut(s, 2);
+    return Finish(s, kNoteLoudness, 0.01, 0.05);
 }
 
 // Knock of a small wooden block: two damped modes and a short tick of noise.
@@ -221,11 +263,11 @@ Signal Click() {
     Signal s(n);
     for (int i = 0; i < n; ++i) {
         double t = double(i) / kSampleRate;
-        s[size_t(i)] = std::sin(kTwoPi * 880 * t) * Env(t, 0.014) +
+        s[size_t(i)] = std::sin(kTwoPi * 880 * t) * Env(t, 0.025) +
                        0.5 * std::sin(kTwoPi * 2170 * t) * Env(t, 0.006) +
                        0.3 * noise(random) * Env(t, 0.0015);
     }
-    return Finish(s, 0.88, 0.001, 0.03);
+    return Finish(s, kClickLoudness, 0.001, 0.03);
 }
 
 } // namespace

@@ -9,8 +9,13 @@
 namespace {
 
 // Over the sound as a whole, what rounding to eight bits adds (the written sound against the one
-// computed) stays this far below the sound; a sound that would carry more is refused.
-constexpr double kEightBitMarginDb = 45;
+// computed) stays this far below the sound; a sound that would carry more is refused. The
+// rounding noise of a busy note lies about 53 dB under full scale whatever the note's level, so
+// the margin is the note's own level above that floor: the fill notes, set a little under the
+// song's loudness, keep 34 to 37 dB (the high bells least, their loudness being in the partials
+// the ear weights most). The floor is where it was when the notes peaked near full scale, and
+// stays some 35 LU under the song a parent sets the volume for.
+constexpr double kEightBitMarginDb = 33;
 
 uint8_t EightBits(double v) {
     return uint8_t(std::lround(128 + v * 127));
