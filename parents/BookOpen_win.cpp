@@ -1,11 +1,11 @@
 #include "BookOpen_win.h"
 
-#include "shell/InstanceGuard_win.h"
+#include <windows.h>
+
+#include "base/ProgramNames.h"
 
 bool IsBookOpen() {
-    char name[64];
-    BuildInstanceName(name);
-    HANDLE mutex = OpenMutexA(SYNCHRONIZE, FALSE, name);
+    HANDLE mutex = OpenMutexA(SYNCHRONIZE, FALSE, INSTANCE_NAME);
     if (!mutex) return GetLastError() != ERROR_FILE_NOT_FOUND; // unsure counts as open
     CloseHandle(mutex);
     return true;

@@ -1,10 +1,7 @@
 #include "KeptColourings.h"
 
-#include <fstream>
-#include <iterator>
-
-std::vector<KEPT_COLOURING> KeptColourings(const std::string& pageFile, int count, int width,
-                                           int height) {
+std::vector<KEPT_COLOURING> KeptColourings(const std::filesystem::path& pageFile, int count,
+                                           int width, int height) {
     const std::vector<KEPT_PAGE> kept = ListKept(pageFile);
     std::vector<KEPT_COLOURING> shown;
     for (auto it = kept.rbegin(); it != kept.rend() && int(shown.size()) < count; ++it) {
@@ -13,10 +10,4 @@ std::vector<KEPT_COLOURING> KeptColourings(const std::string& pageFile, int coun
         shown.push_back({*it, PageImage(page, width, height)});
     }
     return shown;
-}
-
-PageBytes ReadPageBytes(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    PageBytes bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    return file.bad() ? PageBytes() : bytes;
 }

@@ -1,10 +1,9 @@
 // The kept colourings of a page as the parents' window offers them: the newest first, each with
 // its picture and the time it was kept.
 #pragma once
-#include <string>
+#include <filesystem>
 #include <vector>
 
-#include "PageChanges.h"
 #include "PageView.h"
 #include "pages/KeptPages.h"
 
@@ -14,8 +13,5 @@ struct KEPT_COLOURING {
 };
 
 // At most `count` of the page's kept colourings that load as pages, the newest first.
-std::vector<KEPT_COLOURING> KeptColourings(const std::string& pageFile, int count, int width,
-                                           int height);
-
-// The bytes of a file; empty when it cannot be read.
-PageBytes ReadPageBytes(const std::string& path);
+std::vector<KEPT_COLOURING> KeptColourings(const std::filesystem::path& pageFile, int count,
+                                           int width, int height);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "making/InputPicture.h"
 #include "pages/PageFormat.h"
 
 namespace {
@@ -16,24 +15,31 @@ constexpr double MAX_INK = 0.30;
 // One region this large leaves the child almost nothing else to colour.
 constexpr double MAX_LARGEST = 0.70;
 
-// The message for a picture the reader refused, by the reason's beginning.
-PARENTS_TEXT Refusal(const std::string& reason) {
-    auto starts = [&reason](const char* beginning) { return reason.rfind(beginning, 0) == 0; };
-    if (starts(PICTURE_CANNOT_BE_OPENED)) return TEXT_PICTURE_CANNOT_OPEN;
-    if (starts(PICTURE_IS_EMPTY)) return TEXT_PICTURE_EMPTY;
-    if (starts(PICTURE_IS_TOO_LARGE)) return TEXT_PICTURE_TOO_LARGE;
+// The parents' words for why the picture cannot become a page.
+PARENTS_TEXT RefusalText(PICTURE_REFUSAL refusal) {
+    switch (refusal) {
+    case PICTURE_REFUSAL::CANNOT_BE_OPENED:
+        return TEXT_PICTURE_CANNOT_OPEN;
+    case PICTURE_REFUSAL::EMPTY:
+        return TEXT_PICTURE_EMPTY;
+    case PICTURE_REFUSAL::TOO_LARGE:
+        return TEXT_PICTURE_TOO_LARGE;
+    case PICTURE_REFUSAL::NO_OUTLINES:
+        return TEXT_PICTURE_NO_INK;
+    case PICTURE_REFUSAL::NO_PAPER:
+        return TEXT_PICTURE_NO_PAPER;
+    case PICTURE_REFUSAL::NONE:
+    case PICTURE_REFUSAL::CANNOT_BE_READ:
+        break;
+    }
     return TEXT_PICTURE_UNREADABLE;
 }
 
 } // namespace
 
-std::optional<PARENTS_MESSAGE> ReadOwnPicture(const std::string& path, OwnPicture& own) {
-    Picture picture;
-    if (std::string problem = ReadPicture(path, picture); !problem.empty())
-        return PARENTS_MESSAGE{Refusal(problem)};
-    own.art = TraceLineArt(picture);
-    if (!own.art.anyInk) return PARENTS_MESSAGE{TEXT_PICTURE_NO_INK};
-    if (!own.art.anyPaper) return PARENTS_MESSAGE{TEXT_PICTURE_NO_PAPER};
+std::optional<PARENTS_MESSAGE> ReadOwnPicture(const std::filesystem::path& path, OwnPicture& own) {
+    if (const PICTURE_VERDICT verdict = ReadLineArt(path, own.art); verdict.Refused())
+        return PARENTS_MESSAGE{RefusalText(verdict.refusal)};
     uint64_t all = 0, middle = 0;
     for (int v = 0; v < 256; ++v) {
         all += own.art.histogram[v];

@@ -2,8 +2,8 @@
 // should know before using it: how many parts the child would colour, and, in plain words, what
 // would make it a poor page.
 #pragma once
+#include <filesystem>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "making/LineArt.h"
@@ -18,7 +18,8 @@ struct OwnPicture {
 
 // Reads and traces the picture. Returns nothing when it can be made into a page, else why not
 // (a text whose "%s" is the picture's name).
-std::optional<PARENTS_MESSAGE> ReadOwnPicture(const std::string& path, OwnPicture& own);
+// The path is as the system gives it: wide on Windows, UTF-8 elsewhere.
+std::optional<PARENTS_MESSAGE> ReadOwnPicture(const std::filesystem::path& path, OwnPicture& own);
 
 struct OwnPage {
     MadePage made;

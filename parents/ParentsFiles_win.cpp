@@ -54,13 +54,6 @@ std::wstring Filter(PARENTS_TEXT name, const std::wstring& shown, const std::wst
     return ParentsWords(name) + shown + L'\0' + patterns + L'\0';
 }
 
-std::string Narrow(const std::wstring& text) {
-    std::string narrow(text.size() * 4 + 1, '\0');
-    const int n = WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, &narrow[0], int(narrow.size()),
-                                      nullptr, nullptr);
-    return n > 0 ? narrow.c_str() : "";
-}
-
 } // namespace
 
 std::wstring PicturesFolder() {
@@ -107,33 +100,6 @@ std::wstring ChooseFolder(HWND owner) {
     const BOOL found = SHGetPathFromIDListW(item, path);
     CoTaskMemFree(item);
     return found ? path : L"";
-}
-
-bool WriteWholeFile(const std::wstring& path, const std::vector<uint8_t>& bytes) {
-    const std::wstring temp = path + L".tmp";
-    HANDLE file = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    DWORD written = 0;
-    bool ok = WriteFile(file, bytes.data(), DWORD(bytes.size()), &written, nullptr) &&
-              written == bytes.size();
-    ok = FlushFileBuffers(file) && ok;
-    ok = CloseHandle(file) && ok;
-    ok = ok && MoveFileExW(temp.c_str(), path.c_str(),
-                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-    if (!ok) DeleteFileW(temp.c_str());
-    return ok;
-}
-
-std::string LibraryPath(const std::wstring& path) {
-    BOOL lossy = FALSE;
-    std::string narrow(MAX_PATH * 2, '\0');
-    int n = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, path.c_str(), -1, &narrow[0],
-                                int(narrow.size()), nullptr, &lossy);
-    if (n > 0 && !lossy) return narrow.c_str();
-    wchar_t shortPath[MAX_PATH] = {};
-    if (!GetShortPathNameW(path.c_str(), shortPath, MAX_PATH)) return "";
-    return Narrow(shortPath);
 }
 
 std::wstring FileNameOf(const std::wstring& path) {

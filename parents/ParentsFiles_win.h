@@ -1,11 +1,8 @@
-// The parents' program's files outside the book's folder: the common dialogs that choose them,
-// and writing a picture there.
+// The parents' program's files outside the book's folder: the common dialogs that choose them.
 #pragma once
 #include <windows.h>
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
 // The user's Pictures folder ("" when the system has none).
 std::wstring PicturesFolder();
@@ -22,14 +19,6 @@ std::wstring ChooseFolder(HWND owner);
 
 // The common open dialog for a PNG, JPEG, BMP or GIF picture. Empty when the user cancels.
 std::wstring ChoosePictureToOpen(HWND owner);
-
-// The bytes as the file at `path`, replacing one that is there only once all of them are
-// written. False when any step failed; nothing is left behind then.
-bool WriteWholeFile(const std::wstring& path, const std::vector<uint8_t>& bytes);
-
-// A path the C library can open: the system's code page, or the short form of the path where a
-// character has none there.
-std::string LibraryPath(const std::wstring& path);
 
 // The last part of a path: "drawing.png".
 std::wstring FileNameOf(const std::wstring& path);

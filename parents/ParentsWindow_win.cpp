@@ -8,8 +8,6 @@
 #include "BookOpen_win.h"
 #include "KeptColourings.h"
 #include "OwnPicture.h"
-#include "PageChanges.h"
-#include "making/PagePicture.h"
 #include "PageView.h"
 #include "ParentsButtons.h"
 #include "ParentsFiles_win.h"
@@ -19,7 +17,10 @@
 #include "base/App_win.h"
 #include "base/BitmapDraw_win.h"
 #include "base/GdiOwners_win.h"
+#include "making/PagePicture.h"
 #include "pages/BookPages.h"
+#include "pages/PageReplacement.h"
+#include "pages/WholeFile.h"
 
 namespace {
 
@@ -184,7 +185,7 @@ void OnSavePicture(HWND hwnd) {
     if (!shown.verdict.empty()) return Tell(hwnd, Said({TEXT_CANNOT_OPEN_PAGE}), MB_ICONWARNING);
     const std::wstring path = ChoosePictureToSave(hwnd, DatedPictureName(Title(state.selected)));
     if (path.empty()) return;
-    if (!WriteWholeFile(path, PagePng(shown.page, 1)))
+    if (!ReplaceWholeFile(path, PagePng(shown.page, 1)))
         return Tell(hwnd, Said({TEXT_SAVE_FAILED}, path), MB_ICONWARNING);
     Say(Said({TEXT_SAVED}, path));
 }
@@ -206,7 +207,7 @@ void OnSaveAll(HWND hwnd) {
         const SHOWN_PAGE& shown = state.pages[page];
         if (!shown.verdict.empty()) continue; // a missing page has no picture
         const std::wstring path = FreeName(folder, DatedPictureName(Title(page)));
-        if (!WriteWholeFile(path, PagePng(shown.page, 1)))
+        if (!ReplaceWholeFile(path, PagePng(shown.page, 1)))
             return Tell(hwnd, Said({TEXT_SAVE_FAILED}, path), MB_ICONWARNING);
         ++saved;
     }
@@ -216,14 +217,15 @@ void OnSaveAll(HWND hwnd) {
 // -- changing pages ----------------------------------------------------------------------------
 
 // Puts the page file bytes in place of the selected page, unless the book is open.
-bool ChangePage(HWND hwnd, const PageBytes& bytes, PARENTS_TEXT done) {
+bool ChangePage(HWND hwnd, const std::vector<uint8_t>& bytes, PARENTS_TEXT done) {
     if (IsBookOpen()) return Tell(hwnd, Said({TEXT_BOOK_OPEN}), MB_ICONWARNING), false;
-    switch (ReplacePage(PageFileNames[state.selected], bytes)) {
-    case PAGE_CHANGE::NOT_KEPT:
+    std::filesystem::path kept;
+    switch (ReplacePage(PageFileNames[state.selected], bytes, KeptTimeNow(), &kept)) {
+    case PAGE_NOT_KEPT:
         return Tell(hwnd, Said({TEXT_KEEP_FAILED}), MB_ICONWARNING), false;
-    case PAGE_CHANGE::NOT_WRITTEN:
+    case PAGE_NOT_WRITTEN:
         return Tell(hwnd, Said({TEXT_CHANGE_FAILED}), MB_ICONWARNING), false;
-    case PAGE_CHANGE::DONE:
+    case PAGE_REPLACED:
         break;
     }
     LoadPages();
@@ -251,7 +253,7 @@ void OnOwnPicture(HWND hwnd) {
     const std::wstring path = ChoosePictureToOpen(hwnd);
     if (path.empty()) return;
     OwnPicture own;
-    if (const auto problem = ReadOwnPicture(LibraryPath(path), own))
+    if (const auto problem = ReadOwnPicture(path, own))
         return Tell(hwnd, Said(*problem, FileNameOf(path)), MB_ICONWARNING);
     state.own = std::move(own);
     MakePreview(hwnd);
@@ -269,7 +271,8 @@ void OnOwnPicture(HWND hwnd) {
 
 void OnUsePage(HWND hwnd) {
     if (!state.ownPage.usable) return;
-    if (ChangePage(hwnd, PristinePageBytes(state.ownPage.made.paper), TEXT_PAGE_USED)) {
+    if (ChangePage(hwnd, PristinePageBytes(PixelsOf(state.ownPage.made.paper).data()),
+                   TEXT_PAGE_USED)) {
         state.own = OwnPicture();
         ShowView(hwnd, VIEW_PAGE);
     }
@@ -281,7 +284,8 @@ void OnOurDrawing(HWND hwnd) {
     HGLOBAL loaded = found ? LoadResource(hInst, found) : nullptr;
     const uint8_t* bytes = loaded ? static_cast<const uint8_t*>(LockResource(loaded)) : nullptr;
     if (!bytes) return;
-    ChangePage(hwnd, PageBytes(bytes, bytes + SizeofResource(hInst, found)), TEXT_DRAWING_BACK);
+    ChangePage(hwnd, std::vector<uint8_t>(bytes, bytes + SizeofResource(hInst, found)),
+               TEXT_DRAWING_BACK);
 }
 
 // The selected page's kept colourings, none chosen.
@@ -300,8 +304,10 @@ void OnKept(HWND hwnd) {
 
 void OnBringBack(HWND hwnd) {
     if (state.keptChosen < 0) return;
-    const PageBytes bytes = ReadPageBytes(state.kept[size_t(state.keptChosen)].kept.path);
-    if (bytes.empty()) return Tell(hwnd, Said({TEXT_CANNOT_OPEN_PAGE}), MB_ICONWARNING);
+    std::vector<uint8_t> bytes;
+    if (ReadWholeFile(state.kept[size_t(state.keptChosen)].kept.path, &bytes) != WHOLE_FILE_READ ||
+        bytes.empty())
+        return Tell(hwnd, Said({TEXT_CANNOT_OPEN_PAGE}), MB_ICONWARNING);
     if (ChangePage(hwnd, bytes, TEXT_BROUGHT_BACK)) ShowView(hwnd, VIEW_PAGE);
 }
 

@@ -22,6 +22,3 @@ extern int bModalActive;
 // procedure drops input so that nothing starts inside them. Only the scopes of
 // base/LongOperation_win.h set and clear it.
 extern int bLongOperation;
-
-// The main window's class name, which also names the single-instance mutex.
-constexpr const char* MAIN_CLASS_NAME = "ZAZOZUDA2";

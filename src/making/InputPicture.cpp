@@ -1,10 +1,7 @@
 #include "making/InputPicture.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
@@ -15,6 +12,7 @@
 #define STBI_FAILURE_USERMSG
 #include <stb_image.h>
 
+#include "pages/WholeFile.h"
 #ifdef PIGMENTIA_SVG
 #include "making/SvgPicture.h"
 #endif
@@ -62,17 +60,18 @@ bool DecoderFillsTheEnd(const std::vector<uint8_t>& bytes) {
 
 // Why stb refused the picture. Some of its refusals (a GIF without an image, an LZW code size
 // beyond 12) leave no reason, and a reason once given stays until the next one.
-std::string Refusal() {
+PICTURE_VERDICT Refusal() {
     const char* reason = stbi_failure_reason();
-    return std::string(PICTURE_CANNOT_BE_READ) + ": " +
-           (reason && *reason ? reason : "it holds no picture that can be decoded");
+    return {PICTURE_REFUSAL::CANNOT_BE_READ,
+            reason && *reason ? reason : "it holds no picture that can be decoded"};
 }
 
-bool IsSvg(const std::string& path) {
-    if (path.size() < 4) return false;
-    std::string end = path.substr(path.size() - 4);
-    for (char& c : end)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
+bool IsSvg(const std::filesystem::path& path) {
+    const auto& name = path.native();
+    if (name.size() < 4) return false;
+    std::string end;
+    for (size_t i = name.size() - 4; i < name.size(); ++i)
+        end += char(name[i] >= 'A' && name[i] <= 'Z' ? name[i] - 'A' + 'a' : name[i]);
     return end == ".svg";
 }
 
@@ -101,31 +100,35 @@ void KeepBrightness(const uint8_t* pixels, int channels, Picture& picture) {
 
 } // namespace
 
-std::string ReadPicture(const std::string& path, Picture& picture) {
+PICTURE_VERDICT ReadPicture(const std::filesystem::path& path, Picture& picture) {
     if (IsSvg(path)) {
 #ifdef PIGMENTIA_SVG
         return ReadSvgPicture(path, picture);
 #else
-        return std::string(PICTURE_CANNOT_BE_READ) +
-               ": this build reads PNG, JPEG, BMP and GIF pictures, not SVG";
+        return {PICTURE_REFUSAL::CANNOT_BE_READ,
+                "this build reads PNG, JPEG, BMP and GIF pictures, not SVG"};
 #endif
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return PICTURE_CANNOT_BE_OPENED;
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file),
-                                     std::istreambuf_iterator<char>()};
-    if (file.bad()) return PICTURE_CANNOT_BE_READ;
-    if (bytes.empty()) return PICTURE_IS_EMPTY;
-    if (bytes.size() > size_t(INT32_MAX)) return PICTURE_IS_TOO_LARGE;
+    std::vector<uint8_t> bytes;
+    switch (ReadWholeFile(path, &bytes)) {
+    case WHOLE_FILE_MISSING:
+        return {PICTURE_REFUSAL::CANNOT_BE_OPENED, ""};
+    case WHOLE_FILE_UNREADABLE:
+        return {PICTURE_REFUSAL::CANNOT_BE_READ, ""};
+    case WHOLE_FILE_READ:
+        break;
+    }
+    if (bytes.empty()) return {PICTURE_REFUSAL::EMPTY, ""};
+    if (bytes.size() > size_t(INT32_MAX)) return {PICTURE_REFUSAL::TOO_LARGE, ""};
 
     int w = 0, h = 0, channels = 0;
     const int size = int(bytes.size());
     stbi__err(nullptr, nullptr); // no reason left from an earlier picture
     if (!stbi_info_from_memory(bytes.data(), size, &w, &h, &channels)) return Refusal();
-    if (w <= 0 || h <= 0) return PICTURE_IS_EMPTY;
+    if (w <= 0 || h <= 0) return {PICTURE_REFUSAL::EMPTY, ""};
     if (uint64_t(w) * uint64_t(h) > MAX_PICTURE_PIXELS)
-        return std::string(PICTURE_IS_TOO_LARGE) + ": " + std::to_string(w) + "x" +
-               std::to_string(h) + " pixels";
+        return {PICTURE_REFUSAL::TOO_LARGE,
+                std::to_string(w) + "x" + std::to_string(h) + " pixels"};
     // Decoded as the file holds it (grey, grey and alpha, colour, colour and alpha), and only then
     // reduced to one byte a pixel: a grey picture is never spread out to four.
     PICTURE_BYTES in{bytes};
@@ -134,11 +137,11 @@ std::string ReadPicture(const std::string& path, Picture& picture) {
     if (!pixels) return Refusal();
     if (in.bRanOut && DecoderFillsTheEnd(bytes)) {
         stbi_image_free(pixels);
-        return std::string(PICTURE_CANNOT_BE_READ) + ": the file ends before the picture does";
+        return {PICTURE_REFUSAL::CANNOT_BE_READ, "the file ends before the picture does"};
     }
     picture.width = w;
     picture.height = h;
     KeepBrightness(pixels, channels, picture);
     stbi_image_free(pixels);
-    return "";
+    return {};
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "making/InputPicture.h"
 #include "pages/PageFormat.h"
 
 namespace {
@@ -79,4 +80,13 @@ LineArt TraceLineArt(const Picture& picture) {
         }
     }
     return art;
+}
+
+PICTURE_VERDICT ReadLineArt(const std::filesystem::path& path, LineArt& art) {
+    Picture picture;
+    if (PICTURE_VERDICT verdict = ReadPicture(path, picture); verdict.Refused()) return verdict;
+    art = TraceLineArt(picture);
+    if (!art.anyInk) return {PICTURE_REFUSAL::NO_OUTLINES, ""};
+    if (!art.anyPaper) return {PICTURE_REFUSAL::NO_PAPER, ""};
+    return {};
 }

@@ -1,8 +1,10 @@
 // A picture turned into outline and paper on the page: placed to fit 660x460 keeping its
 // proportions, centred on paper, each pixel ink or paper by one threshold for the whole picture.
 #pragma once
-#include "making/Picture.h"
+#include <filesystem>
+
 #include "making/PageRegions.h"
+#include "making/Picture.h"
 
 struct LineArt {
     PaperMask paper;
@@ -15,3 +17,7 @@ struct LineArt {
 // 1 / 2f of the picture's pixels it covers are: as much as half a line one picture pixel wide
 // that crosses it. So lines thinner than a page pixel are kept.
 LineArt TraceLineArt(const Picture& picture);
+
+// The one check of a picture a page is to be made from: reads it (see ReadPicture) and traces its
+// line art, refusing too a picture with NO_OUTLINES or NO_PAPER.
+PICTURE_VERDICT ReadLineArt(const std::filesystem::path& path, LineArt& art);

@@ -30,11 +30,11 @@ class FILE_PAGE_SOURCE : public PAGE_SOURCE {
 
 } // namespace
 
-std::string LoadPageFile(const std::string& path, LoadedPage& page) {
+std::string LoadPageFile(const std::filesystem::path& path, LoadedPage& page) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         char text[1200];
-        std::snprintf(text, sizeof text, PAGE_TEXT_FILE_MISSING, path.c_str());
+        std::snprintf(text, sizeof text, PAGE_TEXT_FILE_MISSING, path.u8string().c_str());
         return text;
     }
     BuildPalette(page.store);
@@ -43,12 +43,12 @@ std::string LoadPageFile(const std::string& path, LoadedPage& page) {
     return "";
 }
 
-bool SameFile(const std::string& a, const std::string& b) {
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
     std::error_code error;
     return std::filesystem::equivalent(a, b, error) && !error;
 }
 
-bool IsPageFile(const std::string& path) {
+bool IsPageFile(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     char type[2] = {};
     return file.read(type, 2) && type[0] == 'P' && type[1] == '2';

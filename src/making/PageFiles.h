@@ -1,8 +1,9 @@
-// Page files on disk for the page tool: read with the program's own loader, so the tool accepts
-// and refuses exactly what the program does. The tool writes its files with the program's
-// REPLACEMENT_FILE, whole or not at all.
+// Page files on disk for the page tool and the parents' program: read with the book's own loader,
+// so they accept and refuse exactly what the book does. Paths are as the system gives them: wide
+// on Windows, UTF-8 elsewhere.
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -24,10 +25,10 @@ struct LoadedPage {
 
 // Loads the page as the program does. Returns "" when the program accepts the file, else what the
 // program says about it ("The file ... is missing.", "This is not a Pigmentia page.").
-std::string LoadPageFile(const std::string& path, LoadedPage& page);
+std::string LoadPageFile(const std::filesystem::path& path, LoadedPage& page);
 
 // Whether both names lead to one file that exists, however they spell it (links, "./", "..").
-bool SameFile(const std::string& a, const std::string& b);
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b);
 
 // Whether the file exists and is a page file, damaged or not: it starts with the type "P2".
-bool IsPageFile(const std::string& path);
+bool IsPageFile(const std::filesystem::path& path);

@@ -1,6 +1,7 @@
-// What a page is made from, and why a picture could not be read.
+// What a page is made from, and why a picture cannot become one.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // Each pixel's brightness as it shows over white paper (a transparent pixel is paper), one byte a
@@ -16,10 +17,20 @@ inline uint8_t OverPaper(uint32_t red, uint32_t green, uint32_t blue, uint32_t a
     return uint8_t((luma * alpha + 255 * (255 - alpha) + 127) / 255);
 }
 
-// A reader returns "" when the picture was read, else why not, as the end of a sentence that
-// starts with the file's name ("is empty", "cannot be read: unknown image type"). Each reason
-// starts with one of these, which tell them apart; some go on after a colon.
-constexpr const char PICTURE_CANNOT_BE_OPENED[] = "cannot be opened";
-constexpr const char PICTURE_CANNOT_BE_READ[] = "cannot be read";
-constexpr const char PICTURE_IS_EMPTY[] = "is empty";
-constexpr const char PICTURE_IS_TOO_LARGE[] = "is too large";
+// Why a picture cannot become a page, as the readers and the tracing find it. Each program tells
+// the reasons in its own words.
+enum class PICTURE_REFUSAL {
+    NONE,
+    CANNOT_BE_OPENED, // there is no such file, or it is not ours to read
+    CANNOT_BE_READ,   // it is no picture a reader decodes, or one cut short
+    EMPTY,            // no bytes, or no pixels
+    TOO_LARGE,        // more pixels than any drawing needs
+    NO_OUTLINES,      // paper all over
+    NO_PAPER,         // ink all over
+};
+
+struct PICTURE_VERDICT {
+    PICTURE_REFUSAL refusal = PICTURE_REFUSAL::NONE;
+    std::string detail; // in English, what the decoder said or the picture's size; often ""
+    bool Refused() const { return refusal != PICTURE_REFUSAL::NONE; }
+};

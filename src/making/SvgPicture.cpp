@@ -11,22 +11,22 @@ namespace {
 constexpr int OVERSAMPLING = 3;
 
 // The parser's message on one line: libxml2's end in a line break, some span several lines.
-std::string Failure(GError* error) {
-    std::string reason = PICTURE_CANNOT_BE_READ;
+PICTURE_VERDICT Failure(GError* error) {
+    PICTURE_VERDICT verdict{PICTURE_REFUSAL::CANNOT_BE_READ, ""};
     if (error) {
         std::string message = error->message;
         g_error_free(error);
         for (char& c : message)
             if (c == '\n' || c == '\r' || c == '\t') c = ' ';
         message.erase(message.find_last_not_of(' ') + 1);
-        reason += ": " + (message.empty() ? std::string("it is not a drawing") : message);
+        verdict.detail = message.empty() ? std::string("it is not a drawing") : message;
     }
-    return reason;
+    return verdict;
 }
 
 } // namespace
 
-std::string ReadSvgPicture(const std::string& path, Picture& picture) {
+PICTURE_VERDICT ReadSvgPicture(const std::filesystem::path& path, Picture& picture) {
     GError* error = nullptr;
     RsvgHandle* handle = rsvg_handle_new_from_file(path.c_str(), &error);
     if (!handle) return Failure(error);
@@ -41,7 +41,7 @@ std::string ReadSvgPicture(const std::string& path, Picture& picture) {
     }
     if (!(w > 0 && h > 0)) {
         g_object_unref(handle);
-        return PICTURE_IS_EMPTY;
+        return {PICTURE_REFUSAL::EMPTY, ""};
     }
     const double scale = OVERSAMPLING * std::min(PAGE_WIDTH / w, PAGE_HEIGHT / h);
     const int width = std::max(1, int(std::lround(w * scale)));
@@ -78,7 +78,7 @@ std::string ReadSvgPicture(const std::string& path, Picture& picture) {
                 OverPaper(colour[0], colour[1], colour[2], a);
         }
     cairo_surface_destroy(surface);
-    return "";
+    return {};
 }
 
 // GLib and fontconfig, which librsvg uses, keep some allocations until the process ends on

@@ -3,52 +3,65 @@
 #include "pages/PageMemory.h"
 #include "pages/PageStore.h"
 #include "pages/ReplacementFile.h"
+#include "pages/WholeFile.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <tuple>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string Upper(std::string text) {
-    for (char& c : text)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+using NAME = fs::path::string_type; // a file name as the system spells it
+
+// Letters in upper case, as Windows compares the names the book gives its pages.
+NAME Upper(NAME text) {
+    for (auto& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<fs::path::value_type>(c - 'a' + 'A');
     return text;
 }
 
-std::string KeptName(const fs::path& page, const KEPT_TIME& t, int nCopy) {
+fs::path KeptName(const fs::path& page, const KEPT_TIME& t, int nCopy) {
     char when[40];
     std::snprintf(when, sizeof when, " %04d-%02d-%02d %02d%02d", t.year, t.month, t.day, t.hour,
                   t.minute);
-    std::string name = page.stem().string() + when;
+    fs::path name = page.stem();
+    name += when;
     if (nCopy > 1) name += " (" + std::to_string(nCopy) + ")";
-    return name + page.extension().string();
+    name += page.extension();
+    return name;
+}
+
+// The characters of a name that should hold only digits, spaces and signs; "" where one is not.
+std::string Plain(const NAME& text) {
+    std::string plain;
+    for (auto c : text) {
+        if (c <= 0 || c >= 0x7F) return "";
+        plain += static_cast<char>(c);
+    }
+    return plain;
 }
 
 // Reads "<stem> YYYY-MM-DD HHMM[ (n)]<ext>" for this page, letters in any case, as Windows
 // compares names. False for every other name.
-bool ParseKeptName(const std::string& name, const fs::path& page, KEPT_PAGE* pKept) {
+bool ParseKeptName(const NAME& name, const fs::path& page, KEPT_PAGE* pKept) {
     constexpr size_t WHEN_CHARS = 16; // " YYYY-MM-DD HHMM"
-    const size_t nStem = page.stem().string().size(), nExt = page.extension().string().size();
+    const size_t nStem = page.stem().native().size(), nExt = page.extension().native().size();
     if (name.size() < nStem + WHEN_CHARS + nExt) return false;
     KEPT_TIME t;
     int nCopy = 1;
-    if (std::sscanf(name.substr(nStem, WHEN_CHARS).c_str(), " %4d-%2d-%2d %2d%2d", &t.year,
+    if (std::sscanf(Plain(name.substr(nStem, WHEN_CHARS)).c_str(), " %4d-%2d-%2d %2d%2d", &t.year,
                     &t.month, &t.day, &t.hour, &t.minute) != 5)
         return false;
-    const std::string copy =
-        name.substr(nStem + WHEN_CHARS, name.size() - nStem - WHEN_CHARS - nExt);
-    if (!copy.empty() && (std::sscanf(copy.c_str(), " (%d)", &nCopy) != 1 || nCopy < 2))
+    const NAME copy = name.substr(nStem + WHEN_CHARS, name.size() - nStem - WHEN_CHARS - nExt);
+    if (!copy.empty() && (std::sscanf(Plain(copy).c_str(), " (%d)", &nCopy) != 1 || nCopy < 2))
         return false;
     // Only the very name KeptName gives: no other spacing, padding or signs.
-    if (Upper(KeptName(page, t, nCopy)) != Upper(name)) return false;
+    if (Upper(KeptName(page, t, nCopy).native()) != Upper(name)) return false;
     pKept->time = t;
     pKept->nCopy = nCopy;
     return true;
@@ -69,23 +82,20 @@ KEPT_TIME KeptTimeNow() {
             local->tm_min};
 }
 
-std::string KeptFolderOf(const std::string& pagePath) {
-    return (fs::path(pagePath).parent_path() / "Kept").string();
+fs::path KeptFolderOf(const fs::path& pagePath) {
+    return pagePath.parent_path() / "Kept";
 }
 
-std::vector<KEPT_PAGE> ListKept(const std::string& pagePath) {
+std::vector<KEPT_PAGE> ListKept(const fs::path& pagePath) {
     std::vector<KEPT_PAGE> kept;
-    const fs::path page(pagePath), folder(KeptFolderOf(pagePath));
+    const fs::path folder = KeptFolderOf(pagePath);
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        try { // a name the narrow strings cannot hold is none of ours
-            KEPT_PAGE entry;
-            if (it->is_regular_file(error) &&
-                ParseKeptName(it->path().filename().string(), page, &entry)) {
-                entry.path = it->path().string();
-                kept.push_back(entry);
-            }
-        } catch (const std::exception&) {
+        KEPT_PAGE entry;
+        if (it->is_regular_file(error) &&
+            ParseKeptName(it->path().filename().native(), pagePath, &entry)) {
+            entry.path = it->path();
+            kept.push_back(entry);
         }
     }
     std::sort(kept.begin(), kept.end(),
@@ -93,18 +103,18 @@ std::vector<KEPT_PAGE> ListKept(const std::string& pagePath) {
     return kept;
 }
 
-std::string KeepPage(const std::string& pagePath, const std::vector<uint8_t>& pageFile,
-                     const KEPT_TIME& time) {
+fs::path KeepPage(const fs::path& pagePath, const std::vector<uint8_t>& pageFile,
+                  const KEPT_TIME& time) {
     try {
-        const fs::path page(pagePath), folder(KeptFolderOf(pagePath));
+        const fs::path folder = KeptFolderOf(pagePath);
         std::error_code error;
         fs::create_directories(folder, error);
         int nCopy = 1;
-        while (fs::exists(folder / KeptName(page, time, nCopy), error))
+        while (fs::exists(folder / KeptName(pagePath, time, nCopy), error))
             ++nCopy;
         if (error) return "";
-        const std::string keptPath = (folder / KeptName(page, time, nCopy)).string();
-        REPLACEMENT_FILE file(keptPath.c_str());
+        const fs::path keptPath = folder / KeptName(pagePath, time, nCopy);
+        REPLACEMENT_FILE file(keptPath);
         if (!file.Begin() || !file.Write(pageFile.data(), static_cast<uint32_t>(pageFile.size())) ||
             !file.Commit())
             return "";
@@ -121,13 +131,16 @@ std::string KeepPage(const std::string& pagePath, const std::vector<uint8_t>& pa
     }
 }
 
-KEEP_RESULT KeepPageFile(const std::string& pagePath, const KEPT_TIME& time,
-                         std::string* pKeptPath) {
-    std::ifstream file(pagePath, std::ios::binary);
-    if (!file) return KEEP_NOTHING;
-    PAGE_MEMORY_SOURCE source(
-        {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()});
-    if (file.bad()) return KEEP_FAILED;
+KEEP_RESULT KeepPageFile(const fs::path& pagePath, const KEPT_TIME& time, fs::path* pKeptPath) {
+    PAGE_MEMORY_SOURCE source({});
+    switch (ReadWholeFile(pagePath, &source.bytes)) {
+    case WHOLE_FILE_MISSING:
+        return KEEP_NOTHING;
+    case WHOLE_FILE_UNREADABLE:
+        return KEEP_FAILED;
+    case WHOLE_FILE_READ:
+        break;
+    }
     PAGE_FILE_HEADER bmf;
     PAGE_INFO bmi;
     std::vector<uint8_t> pixels(PAGE_PIXEL_BYTES);

@@ -6,10 +6,11 @@
 // Each is written whole or not at all. At most KEPT_PER_PAGE are kept per page: keeping one more
 // removes the oldest (never the one just kept). Only files named this way are ever listed or
 // removed; anything else in the folder is left alone. Nothing here shows a message: a failure is
-// only returned, for the caller to ignore (the program) or report (the page tool).
+// only returned, for the caller to ignore (the program) or report (the page tool). Paths are as
+// the system gives them: wide on Windows, UTF-8 elsewhere.
 #pragma once
 #include <cstdint>
-#include <string>
+#include <filesystem>
 #include <vector>
 
 constexpr int KEPT_PER_PAGE = 10;
@@ -22,29 +23,30 @@ struct KEPT_TIME {
 KEPT_TIME KeptTimeNow();
 
 struct KEPT_PAGE {
-    std::string path; // the kept file
-    KEPT_TIME time;   // when it was kept, as its name says
-    int nCopy;        // 1, or n for the name that ends in " (n)"
+    std::filesystem::path path; // the kept file
+    KEPT_TIME time;             // when it was kept, as its name says
+    int nCopy;                  // 1, or n for the name that ends in " (n)"
 };
 
 // The `Kept` folder beside the page file at pagePath ("Kept" for a page in the current folder).
-std::string KeptFolderOf(const std::string& pagePath);
+std::filesystem::path KeptFolderOf(const std::filesystem::path& pagePath);
 
 // The page's kept colourings, oldest first. Empty when there are none or no folder.
-std::vector<KEPT_PAGE> ListKept(const std::string& pagePath);
+std::vector<KEPT_PAGE> ListKept(const std::filesystem::path& pagePath);
 
 // Writes pageFile (the bytes of a whole page file) as the newest kept colouring of the page at
 // pagePath, making the folder when it is missing, then removes the oldest beyond KEPT_PER_PAGE.
 // Returns the kept file's path, or "" when it could not be written. The page file itself is
 // never touched.
-std::string KeepPage(const std::string& pagePath, const std::vector<uint8_t>& pageFile,
-                     const KEPT_TIME& time);
+std::filesystem::path KeepPage(const std::filesystem::path& pagePath,
+                               const std::vector<uint8_t>& pageFile, const KEPT_TIME& time);
 
 // Keeps the page file at pagePath as it is on disk, when it loads as a page and holds colouring:
-// what replaces a page file calls this first. *pKeptPath gets the kept file's path.
+// what replaces a page file calls this (see PageReplacement.h). *pKeptPath gets the kept file's
+// path.
 enum KEEP_RESULT { KEEP_NOTHING, KEEP_DONE, KEEP_FAILED };
-KEEP_RESULT KeepPageFile(const std::string& pagePath, const KEPT_TIME& time,
-                         std::string* pKeptPath);
+KEEP_RESULT KeepPageFile(const std::filesystem::path& pagePath, const KEPT_TIME& time,
+                         std::filesystem::path* pKeptPath);
 
 // Page pixels as in the page store (PAGE_PIXEL_BYTES colour indices). A pixel that is neither
 // outline nor paper is colouring; the coloured share counts it among the pixels that are not

@@ -1,5 +1,5 @@
 // Page files in memory, for reading and writing pages without a disk (the page fuzzer, the tests,
-// a page about to be kept).
+// a page about to be kept, a drawing about to replace a page).
 #pragma once
 #include "pages/PageFile.h"
 

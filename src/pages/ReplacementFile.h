@@ -3,18 +3,23 @@
 // program saves its pages this way and the page tool writes every file this way; the steps that
 // talk to the system live in ReplacementFile_win.cpp and, on the build host, in
 // ReplacementFile_posix.cpp. The steps themselves are here, inline, so that a program links only
-// the system side it is built for.
+// the system side it is built for. Paths are as the system gives them: wide on Windows, UTF-8
+// elsewhere.
 #pragma once
 #include "pages/PageFile.h"
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 
 class REPLACEMENT_FILE : public PAGE_SINK {
   public:
-    explicit REPLACEMENT_FILE(const char* path) {
-        const int nTarget = std::snprintf(szTarget, sizeof szTarget, "%s", path);
-        bFailed = nTarget < 0 || nTarget >= static_cast<int>(sizeof szTarget);
+    explicit REPLACEMENT_FILE(const std::filesystem::path& path) {
+        try {
+            target = path;
+        } catch (const std::exception&) { // no memory for the name: nothing can be written
+            bFailed = true;
+        }
     }
     ~REPLACEMENT_FILE() override { // a file never committed is removed again
         if (!bCommitted) Discard();
@@ -23,16 +28,21 @@ class REPLACEMENT_FILE : public PAGE_SINK {
     REPLACEMENT_FILE& operator=(const REPLACEMENT_FILE&) = delete;
 
     // Creates the temporary file. 0 when the target is read-only (someone meant to keep it as it
-    // is), its path too long, or the temporary file cannot be made.
+    // is) or the temporary file cannot be made.
     int Begin() {
         if (TargetIsReadOnly()) bFailed = true;
         if (bFailed) return 0;
         // The temporary file gets a name no file has yet: a file that happens to have the name
         // is someone's, and a temporary file another writer of the same target has open is its.
         for (unsigned attempt = 0; attempt < TEMP_ATTEMPTS && !bCreated; ++attempt) {
-            const int nTemp = std::snprintf(szTemp, sizeof szTemp, "%s.%x-%x.tmp", szTarget,
-                                            ProcessNumber(), attempt);
-            if (nTemp < 0 || nTemp >= static_cast<int>(sizeof szTemp)) break;
+            char ending[32];
+            std::snprintf(ending, sizeof ending, ".%x-%x.tmp", ProcessNumber(), attempt);
+            try {
+                temp = target;
+                temp += ending;
+            } catch (const std::exception&) {
+                break;
+            }
             const int created = CreateTemp();
             if (created == 0) break;
             bCreated = bOpen = created > 0;
@@ -52,12 +62,20 @@ class REPLACEMENT_FILE : public PAGE_SINK {
         return !bFailed;
     }
 
-    // Flushes and closes the temporary file and moves it over the target. 0 when any step
-    // failed; the target then keeps what it held and the temporary file is gone.
-    int Commit() {
+    // Flushes and closes the temporary file: once this returned 1, all of the new content is on
+    // the disk and only the move is left. 0 when any step failed.
+    int Finish() {
         if (bFailed || !bOpen) return 0;
         bOpen = false;
-        if (!FlushAndCloseTemp()) return 0;
+        bFinished = FlushAndCloseTemp();
+        bFailed = !bFinished;
+        return bFinished;
+    }
+
+    // Finishes the temporary file, when that is not done yet, and moves it over the target. 0 when
+    // any step failed; the target then keeps what it held and the temporary file is gone.
+    int Commit() {
+        if (!bFinished && !Finish()) return 0;
         for (int attempt = 0; attempt < MOVE_ATTEMPTS; ++attempt) {
             if (attempt > 0) Pause(MOVE_RETRY_MS);
             if (MoveTempOverTarget()) {
@@ -82,7 +100,7 @@ class REPLACEMENT_FILE : public PAGE_SINK {
     // The system's side of each step.
     bool TargetIsReadOnly() const;
     static unsigned ProcessNumber();
-    int CreateTemp(); // a new file named szTemp: 1 made, -1 a file of that name exists, 0 failed
+    int CreateTemp(); // a new file named temp: 1 made, -1 a file of that name exists, 0 failed
     bool FlushAndCloseTemp();
     bool MoveTempOverTarget();
     void CloseTemp();
@@ -95,13 +113,12 @@ class REPLACEMENT_FILE : public PAGE_SINK {
         if (bCreated) DeleteTemp();
     }
 
-    static constexpr int PATH_CHARS = 4096; // the longest path either system takes, and more
-
-    char szTarget[PATH_CHARS];
-    char szTemp[PATH_CHARS];
+    std::filesystem::path target;
+    std::filesystem::path temp;
     intptr_t hFile = -1; // the temporary file: a HANDLE on Windows, a descriptor elsewhere
     bool bOpen = false;
-    bool bCreated = false; // only a temporary file of our own is ever deleted
+    bool bFinished = false; // flushed and closed
+    bool bCreated = false;  // only a temporary file of our own is ever deleted
     bool bFailed = false;
     bool bCommitted = false;
 };

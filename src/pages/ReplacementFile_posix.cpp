@@ -10,7 +10,7 @@
 
 bool REPLACEMENT_FILE::TargetIsReadOnly() const {
     struct stat st;
-    return stat(szTarget, &st) == 0 && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+    return stat(target.c_str(), &st) == 0 && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
 unsigned REPLACEMENT_FILE::ProcessNumber() {
@@ -18,7 +18,7 @@ unsigned REPLACEMENT_FILE::ProcessNumber() {
 }
 
 int REPLACEMENT_FILE::CreateTemp() {
-    hFile = open(szTemp, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    hFile = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     return hFile >= 0 ? 1 : errno == EEXIST ? -1 : 0;
 }
 
@@ -38,7 +38,7 @@ bool REPLACEMENT_FILE::FlushAndCloseTemp() {
 }
 
 bool REPLACEMENT_FILE::MoveTempOverTarget() {
-    return std::rename(szTemp, szTarget) == 0;
+    return std::rename(temp.c_str(), target.c_str()) == 0;
 }
 
 void REPLACEMENT_FILE::CloseTemp() {
@@ -46,7 +46,7 @@ void REPLACEMENT_FILE::CloseTemp() {
 }
 
 void REPLACEMENT_FILE::DeleteTemp() {
-    std::remove(szTemp);
+    std::remove(temp.c_str());
 }
 
 void REPLACEMENT_FILE::Pause(unsigned ms) {

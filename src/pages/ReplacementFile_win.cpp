@@ -7,15 +7,11 @@ namespace {
 HANDLE Handle(intptr_t hFile) {
     return reinterpret_cast<HANDLE>(hFile);
 }
-
-bool ToWide(const char* path, wchar_t* wide) {
-    return MultiByteToWideChar(CP_ACP, 0, path, -1, wide, MAX_PATH) != 0;
-}
 } // namespace
 
 bool REPLACEMENT_FILE::TargetIsReadOnly() const {
     // Windows refuses to move a file over a read-only one, but Wine does not.
-    const DWORD dwTarget = GetFileAttributesA(szTarget);
+    const DWORD dwTarget = GetFileAttributesW(target.c_str());
     return dwTarget != INVALID_FILE_ATTRIBUTES && (dwTarget & FILE_ATTRIBUTE_READONLY);
 }
 
@@ -24,8 +20,8 @@ unsigned REPLACEMENT_FILE::ProcessNumber() {
 }
 
 int REPLACEMENT_FILE::CreateTemp() {
-    const HANDLE h =
-        CreateFileA(szTemp, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE h = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
     hFile = reinterpret_cast<intptr_t>(h);
     if (h != INVALID_HANDLE_VALUE) return 1;
     const DWORD dwError = GetLastError();
@@ -46,9 +42,8 @@ bool REPLACEMENT_FILE::FlushAndCloseTemp() {
 }
 
 bool REPLACEMENT_FILE::MoveTempOverTarget() {
-    wchar_t wTemp[MAX_PATH], wTarget[MAX_PATH];
-    return ToWide(szTemp, wTemp) && ToWide(szTarget, wTarget) &&
-           MoveFileExW(wTemp, wTarget, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    return MoveFileExW(temp.c_str(), target.c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
 }
 
 void REPLACEMENT_FILE::CloseTemp() {
@@ -56,7 +51,7 @@ void REPLACEMENT_FILE::CloseTemp() {
 }
 
 void REPLACEMENT_FILE::DeleteTemp() {
-    DeleteFileA(szTemp);
+    DeleteFileW(temp.c_str());
 }
 
 void REPLACEMENT_FILE::Pause(unsigned ms) {

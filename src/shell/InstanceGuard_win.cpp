@@ -1,7 +1,4 @@
 #include "shell/InstanceGuard_win.h"
-#include "base/App_win.h"
-
-#include <cstdio>
 
 // One variable in a section of its own that every running copy maps to the same memory.
 #ifdef _MSC_VER
@@ -29,9 +26,4 @@ int INSTANCE_GUARD::IsFirstInstance(const char* name) {
     SetForegroundWindow(hwndOther);
     EnableWindow(hwndOther, TRUE);
     return 0;
-}
-
-void BuildInstanceName(char (&name)[64]) {
-    std::snprintf(name, sizeof name, "%sS%s", MAIN_CLASS_NAME,
-                  "-5b0e7c2a-93d4-4f61-a8e2-1c7d40f9b356");
 }

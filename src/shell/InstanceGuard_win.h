@@ -10,7 +10,8 @@ class INSTANCE_GUARD {
     INSTANCE_GUARD& operator=(const INSTANCE_GUARD&) = delete;
     virtual ~INSTANCE_GUARD();
 
-    // 1 when no other copy holds the name; 0 after bringing the other copy's window forward.
+    // 1 when no other copy holds the name (INSTANCE_NAME, base/ProgramNames.h); 0 after bringing
+    // the other copy's window forward.
     int IsFirstInstance(const char* name);
 
   private:
@@ -19,6 +20,3 @@ class INSTANCE_GUARD {
 
 // The main window of whichever copy runs, seen by every copy of the executable.
 extern HWND hWndShared;
-
-// Builds the mutex name: the class name, "S", then the program's fixed GUID suffix.
-void BuildInstanceName(char (&name)[64]);

@@ -1,5 +1,6 @@
 // Bringing the main window up and taking it down.
 #include "base/App_win.h"
+#include "base/ProgramNames.h"
 #include "base/Services_win.h"
 #include "base/WindowInput_win.h"
 #include "controls/Controls_win.h"

@@ -1,15 +1,14 @@
 // The entry point: one copy only, the window, then the message loop (the music starts once the
 // intro shows).
 #include "base/App_win.h"
+#include "base/ProgramNames.h"
 #include "base/Services_win.h"
 #include "shell/MainWindow_win.h"
 #include "shell/StaticObjects_win.h"
 
 int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int nCmdShow) {
     SearchSystemFolderForLibraries();
-    char szInstanceName[64];
-    BuildInstanceName(szInstanceName);
-    if (!InstanceGuard.IsFirstInstance(szInstanceName)) return 0;
+    if (!InstanceGuard.IsFirstInstance(INSTANCE_NAME)) return 0;
 
     RegisterMainClass(hInstance);
     if (!CreateMainWindow(hInstance, nCmdShow)) return 0;

@@ -51,8 +51,7 @@ TEST_F(KeptTest, NamesSayPageAndTimeAndTheTenNewestStay) {
     for (const char* name : strangers)
         WriteAll(folder / "Kept" / name, {1, 2, 3});
 
-    EXPECT_EQ(KeepPage(page, Numbered(1), t1530),
-              (folder / "Kept" / "ALLOSAUR 2026-12-21 1530.PG2").string());
+    EXPECT_EQ(KeepPage(page, Numbered(1), t1530), folder / "Kept" / "ALLOSAUR 2026-12-21 1530.PG2");
     EXPECT_EQ(fs::path(KeepPage(page, Numbered(2), t1530)).filename(),
               "ALLOSAUR 2026-12-21 1530 (2).PG2");
     for (int n = 3; n <= 11; ++n)
@@ -74,7 +73,7 @@ TEST_F(KeptTest, NamesSayPageAndTimeAndTheTenNewestStay) {
     EXPECT_EQ(KeptNames().front(), "ALLOSAUR 2026-12-21 1530 (3).PG2");
 
     // With the clock set back, the page just kept is the oldest by name, and still stays.
-    const std::string early = KeepPage(page, Numbered(13), {2020, 1, 1, 0, 0});
+    const fs::path early = KeepPage(page, Numbered(13), {2020, 1, 1, 0, 0});
     EXPECT_EQ(ReadAll(early), Numbered(13));
     EXPECT_EQ(ListKept(page).size(), 10u);
 
@@ -85,7 +84,7 @@ TEST_F(KeptTest, NamesSayPageAndTimeAndTheTenNewestStay) {
 TEST_F(KeptTest, KeepingThatCannotWriteReturnsNothingAndLeavesThePage) {
     WriteAll(page, ColouredPage());
     WriteAll(folder / "Kept", {0}); // a file where the folder should be
-    std::string kept = "unchanged";
+    fs::path kept = "unchanged";
     EXPECT_EQ(KeepPageFile(page, {2026, 12, 21, 15, 30}, &kept), KEEP_FAILED);
     EXPECT_EQ(kept, "");
     EXPECT_EQ(ReadAll(page), ColouredPage());
@@ -107,7 +106,7 @@ TEST_F(KeptTest, OnlyPagesThatHoldColouringAreKept) {
         fs::remove_all(folder / "Kept");
         fs::remove(page);
         if (!c.file.empty()) WriteAll(page, c.file);
-        std::string kept;
+        fs::path kept;
         EXPECT_EQ(KeepPageFile(page, {2026, 12, 21, 15, 30}, &kept), c.result) << c.what;
         EXPECT_EQ(ListKept(page).size(), c.result == KEEP_DONE ? 1u : 0u) << c.what;
         if (c.result == KEEP_DONE) {

@@ -617,25 +617,25 @@ TEST_F(PagetoolTest, ReplacedColouringIsKeptListedAndRestored) {
     ASSERT_EQ(kept().size(), 1u);
     EXPECT_EQ(ReadAll(kept()[0].path), first);
     EXPECT_EQ(reset.out.substr(reset.out.find('\n') + 1),
-              "the colouring it held is kept as " + kept()[0].path + "\n");
+              "the colouring it held is kept as " + kept()[0].path.u8string() + "\n");
     ASSERT_EQ(Pagetool({"make", File("drawing.png"), File("PAGE.PG2")}).status, 0);
     EXPECT_EQ(kept().size(), 1u);
 
     const Outcome listed = Pagetool({"kept", File("PAGE.PG2")});
     EXPECT_EQ(listed.status, 0);
-    EXPECT_EQ(listed.out.substr(16), "  100% coloured  " + kept()[0].path + "\n");
+    EXPECT_EQ(listed.out.substr(16), "  100% coloured  " + kept()[0].path.u8string() + "\n");
     EXPECT_EQ(Pagetool({"kept", File("made.PG2")}).out,
               "nothing kept for " + File("made.PG2") + "\n");
 
     // Restore brings the colouring back; the page it replaces is kept first when it holds colour.
-    const Outcome restored = Pagetool({"restore", kept()[0].path, File("PAGE.PG2")});
+    const Outcome restored = Pagetool({"restore", kept()[0].path.u8string(), File("PAGE.PG2")});
     ASSERT_EQ(restored.status, 0) << restored.err;
     EXPECT_EQ(ReadAll(File("PAGE.PG2")), first);
     EXPECT_EQ(kept().size(), 1u);
     std::vector<uint8_t> second = ColouredPage();
     second[PAGE_HEADER_BYTES] = 7;
     WriteAll(File("PAGE.PG2"), second);
-    ASSERT_EQ(Pagetool({"restore", kept()[0].path, File("PAGE.PG2")}).status, 0);
+    ASSERT_EQ(Pagetool({"restore", kept()[0].path.u8string(), File("PAGE.PG2")}).status, 0);
     EXPECT_EQ(ReadAll(File("PAGE.PG2")), first);
     ASSERT_EQ(kept().size(), 2u);
     EXPECT_EQ(ReadAll(kept()[1].path), second);

@@ -82,7 +82,7 @@ TEST_F(ParentsOwnPictureTest, EachPictureGetsItsVerdictInPlainWords) {
          TEXT_PICTURE_NO_PAPER,
          false,
          {}},
-        {"four-boxes.png",
+        {"four-boxes 恐竜 Жук.png", // a name beyond any one code page: the path stays wide
          [](const fs::path& p) {
              WriteGreyPng(p, 660, 460, [](int x, int y) { return Grid(x, y, 2, 2); });
          },
@@ -135,10 +135,10 @@ TEST_F(ParentsOwnPictureTest, EachPictureGetsItsVerdictInPlainWords) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const fs::path path = folder / c.name;
+        const fs::path path = folder / fs::u8path(c.name);
         c.write(path);
         OwnPicture own;
-        const std::optional<PARENTS_MESSAGE> problem = ReadOwnPicture(path.string(), own);
+        const std::optional<PARENTS_MESSAGE> problem = ReadOwnPicture(path, own);
         EXPECT_EQ(problem.has_value(), c.refusal.has_value());
         if (problem) {
             EXPECT_EQ(problem->text, *c.refusal);
@@ -159,7 +159,7 @@ TEST_F(ParentsOwnPictureTest, TheSummaryCountsThePartsAndTheSettingsChangeThem) 
     const fs::path path = folder / "grid.png";
     WriteGreyPng(path, 660, 460, [](int x, int y) { return Grid(x, y, 30, 20); });
     OwnPicture own;
-    ASSERT_FALSE(ReadOwnPicture(path.string(), own));
+    ASSERT_FALSE(ReadOwnPicture(path, own));
     const OwnPage fine = MakeOwnPage(own, 6, 150);
     EXPECT_EQ(fine.made.regions.sizes.size(), 600u);
     EXPECT_EQ(fine.summary.text, TEXT_TOO_MANY_REGIONS);
@@ -171,7 +171,7 @@ TEST_F(ParentsOwnPictureTest, TheSummaryCountsThePartsAndTheSettingsChangeThem) 
 
     const fs::path boxes = folder / "boxes.png";
     WriteGreyPng(boxes, 660, 460, [](int x, int y) { return Grid(x, y, 3, 2); });
-    ASSERT_FALSE(ReadOwnPicture(boxes.string(), own));
+    ASSERT_FALSE(ReadOwnPicture(boxes, own));
     const OwnPage six = MakeOwnPage(own, 6, 150);
     EXPECT_TRUE(six.usable);
     EXPECT_EQ(six.summary.text, TEXT_REGIONS);

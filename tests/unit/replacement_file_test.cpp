@@ -54,7 +54,7 @@ TEST_F(ReplacementFileTest, TargetChangesOnlyOnAWholeCommit) {
     for (const Case& c : cases) {
         WriteAll(target, "old");
         {
-            REPLACEMENT_FILE file(target.string().c_str());
+            REPLACEMENT_FILE file(target);
             ASSERT_TRUE(file.Begin()) << c.what;
             ASSERT_TRUE(file.Write("new ", 4) && file.Write("content", 7)) << c.what;
             EXPECT_EQ(ReadAll(target), "old") << c.what << ": before the commit";
@@ -75,7 +75,7 @@ TEST_F(ReplacementFileTest, FilesNamedLikeTheTemporaryFileStayAsTheyAre) {
     for (const fs::path& path : theirs)
         WriteAll(path, "theirs");
     for (bool bCommit : {false, true}) {
-        REPLACEMENT_FILE file(target.string().c_str());
+        REPLACEMENT_FILE file(target);
         ASSERT_TRUE(file.Begin());
         ASSERT_TRUE(file.Write("new", 3));
         if (bCommit) {
@@ -91,18 +91,18 @@ TEST_F(ReplacementFileTest, FilesNamedLikeTheTemporaryFileStayAsTheyAre) {
 
 TEST_F(ReplacementFileTest, RefusesWhatCannotBeReplaced) {
     const fs::path elsewhere = folder / "missing" / "PAGE.PG2";
-    REPLACEMENT_FILE nowhere(elsewhere.string().c_str());
+    REPLACEMENT_FILE nowhere(elsewhere);
     EXPECT_EQ(nowhere.Begin(), 0) << "no such folder";
     EXPECT_EQ(nowhere.Write("x", 1), 0);
     EXPECT_EQ(nowhere.Commit(), 0);
 
-    REPLACEMENT_FILE unbegun(target.string().c_str());
+    REPLACEMENT_FILE unbegun(target);
     EXPECT_EQ(unbegun.Commit(), 0) << "nothing was written";
 
     fs::permissions(target,
                     fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
-    REPLACEMENT_FILE kept(target.string().c_str());
+    REPLACEMENT_FILE kept(target);
     EXPECT_EQ(kept.Begin(), 0) << "read-only target";
     EXPECT_EQ(kept.Commit(), 0);
     EXPECT_EQ(ReadAll(target), "old");

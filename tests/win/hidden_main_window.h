@@ -2,6 +2,7 @@
 // buffers and a 660x460 page header, on the colouring screen.
 #pragma once
 #include "base/App_win.h"
+#include "base/ProgramNames.h"
 #include "base/CommandIds.h"
 #include "controls/ColorSelection.h"
 #include "pages/PageStore.h"

@@ -2,19 +2,18 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <filesystem>
 #include <map>
-#include <sstream>
 
-#include "making/InputPicture.h"
+#include "making/LineArt.h"
 #include "making/PageFiles.h"
 #include "making/PageMaking.h"
 #include "making/PagePicture.h"
 #include "making/PageRegions.h"
-#include "pages/ReplacementFile.h"
-#include "version.h"
 #include "pages/KeptPages.h"
+#include "pages/PageReplacement.h"
+#include "pages/WholeFile.h"
+#include "version.h"
 
 namespace {
 
@@ -97,27 +96,53 @@ std::string Count(int n, const char* thing) {
     return std::to_string(n) + " " + thing + (n == 1 ? "" : "s");
 }
 
-bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-    REPLACEMENT_FILE file(path.c_str());
-    return file.Begin() && file.Write(bytes.data(), uint32_t(bytes.size())) && file.Commit();
+// The command line's file names are UTF-8 (the tool's Windows manifest makes them so there too);
+// the system's own form of them opens the files.
+std::filesystem::path SystemPath(const std::string& name) {
+    return std::filesystem::u8path(name);
 }
 
-// Before a command replaces a page that holds colouring, the page goes into Kept. False, after
-// saying so, when it could not be kept: the command then writes nothing.
-bool KeepBeforeReplacing(const std::string& page, std::ostream& out, std::ostream& err) {
-    std::string kept;
-    switch (KeepPageFile(page, KeptTimeNow(), &kept)) {
-    case KEEP_NOTHING:
-        return true;
-    case KEEP_DONE:
-        out << "the colouring it held is kept as " << kept << "\n";
-        return true;
-    case KEEP_FAILED:
+// Puts the page file bytes in place of `page`, keeping a colouring it holds in Kept, and says
+// what became of it: `done` on out, followed by where the colouring was kept, or why nothing
+// changed on err. Returns the exit status.
+int Replace(const std::string& page, const std::vector<uint8_t>& bytes, const std::string& done,
+            std::ostream& out, std::ostream& err) {
+    std::filesystem::path kept;
+    switch (ReplacePage(SystemPath(page), bytes, KeptTimeNow(), &kept)) {
+    case PAGE_REPLACED:
+        out << done;
+        if (!kept.empty()) out << "the colouring it held is kept as " << kept.u8string() << "\n";
+        return 0;
+    case PAGE_NOT_KEPT:
+        err << "pagetool: cannot keep the colouring of " << page << " in "
+            << KeptFolderOf(SystemPath(page)).u8string() << "; " << page << " is left as it is\n";
+        return 1;
+    case PAGE_NOT_WRITTEN:
         break;
     }
-    err << "pagetool: cannot keep the colouring of " << page << " in " << KeptFolderOf(page) << "; "
-        << page << " is left as it is\n";
-    return false;
+    err << "pagetool: cannot write " << page << "\n";
+    return 1;
+}
+
+// The page tool's words for why a picture cannot become a page, after its name.
+std::string RefusalWords(const PICTURE_VERDICT& verdict) {
+    const std::string detail = verdict.detail.empty() ? "" : ": " + verdict.detail;
+    switch (verdict.refusal) {
+    case PICTURE_REFUSAL::CANNOT_BE_OPENED:
+        return "cannot be opened" + detail;
+    case PICTURE_REFUSAL::EMPTY:
+        return "is empty" + detail;
+    case PICTURE_REFUSAL::TOO_LARGE:
+        return "is too large" + detail;
+    case PICTURE_REFUSAL::NO_OUTLINES:
+        return "has no outlines: it is paper all over";
+    case PICTURE_REFUSAL::NO_PAPER:
+        return "has no paper: it is ink all over";
+    case PICTURE_REFUSAL::NONE:
+    case PICTURE_REFUSAL::CANNOT_BE_READ:
+        break;
+    }
+    return "cannot be read" + detail;
 }
 
 int Make(const CommandLine& line, std::ostream& out, std::ostream& err) {
@@ -129,18 +154,13 @@ int Make(const CommandLine& line, std::ostream& out, std::ostream& err) {
         !Word(line, "--detail", {"merge", "keep"}, detail))
         return err << USAGE, 2;
     const std::string& input = line.files[0];
-    if (SameFile(input, line.files[1]))
+    if (SameFile(SystemPath(input), SystemPath(line.files[1])))
         return err << "pagetool: " << line.files[1] << " is the picture " << input
                    << " itself: give the page another name\n",
                1;
-    Picture picture;
-    if (std::string problem = ReadPicture(input, picture); !problem.empty())
-        return err << "pagetool: " << input << " " << problem << "\n", 1;
-    LineArt art = TraceLineArt(picture);
-    if (!art.anyInk)
-        return err << "pagetool: " << input << " has no outlines: it is paper all over\n", 1;
-    if (!art.anyPaper)
-        return err << "pagetool: " << input << " has no paper: it is ink all over\n", 1;
+    LineArt art;
+    if (const PICTURE_VERDICT verdict = ReadLineArt(SystemPath(input), art); verdict.Refused())
+        return err << "pagetool: " << input << " " << RefusalWords(verdict) << "\n", 1;
 
     const MadePage made = MakePage(std::move(art.paper), gap, minRegion, detail == "merge");
     const int n = int(made.regions.sizes.size());
@@ -149,20 +169,16 @@ int Make(const CommandLine& line, std::ostream& out, std::ostream& err) {
                    << MIN_REGIONS << " to " << MAX_REGIONS << "\n",
                1;
 
-    std::ostringstream kept;
-    if (!KeepBeforeReplacing(line.files[1], kept, err)) return 1;
-    REPLACEMENT_FILE file(line.files[1].c_str());
-    if (!file.Begin() || !WritePristinePage(file, PixelsOf(made.paper).data()) || !file.Commit())
-        return err << "pagetool: cannot write " << line.files[1] << "\n", 1;
-    out << DescribeRegions(made.regions) << ", " << Count(made.gaps, "gap") << " closed, "
-        << Count(made.merged, "detail") << " merged, " << Count(made.specks, "speck") << " inked\n"
-        << kept.str();
-    return 0;
+    return Replace(line.files[1], PristinePageBytes(PixelsOf(made.paper).data()),
+                   DescribeRegions(made.regions) + ", " + Count(made.gaps, "gap") + " closed, " +
+                       Count(made.merged, "detail") + " merged, " + Count(made.specks, "speck") +
+                       " inked\n",
+                   out, err);
 }
 
 // Loads the one page the command names; false after saying why not.
 bool LoadNamedPage(const std::string& path, LoadedPage& page, std::ostream& err) {
-    const std::string verdict = LoadPageFile(path, page);
+    const std::string verdict = LoadPageFile(SystemPath(path), page);
     if (!verdict.empty()) err << "pagetool: " << verdict << "\n";
     return verdict.empty();
 }
@@ -175,13 +191,13 @@ int Show(const CommandLine& line, std::ostream&, std::ostream& err) {
     LoadedPage page;
     // One slip of the keyboard must not turn the child's page into a picture of it; the page
     // itself is a page file too, if it is a page at all.
-    if (IsPageFile(line.files[1]))
+    if (IsPageFile(SystemPath(line.files[1])))
         return err << "pagetool: " << line.files[1]
                    << " is a page: show writes its picture under another name, never over a "
                       "page\n",
                1;
     if (!LoadNamedPage(line.files[0], page, err)) return 1;
-    if (!WriteFile(line.files[1], PagePng(page, scale)))
+    if (!ReplaceWholeFile(SystemPath(line.files[1]), PagePng(page, scale)))
         return err << "pagetool: cannot write " << line.files[1] << "\n", 1;
     return 0;
 }
@@ -198,7 +214,7 @@ int Check(const CommandLine& line, std::ostream& out, std::ostream& err) {
         points.emplace_back(x, y);
     }
     LoadedPage page;
-    const std::string verdict = LoadPageFile(line.files[0], page);
+    const std::string verdict = LoadPageFile(SystemPath(line.files[0]), page);
     if (!verdict.empty()) return out << verdict << "\n", 1;
     const PageRegions regions = FindRegions(PaperOf(page.pixels));
     out << "accepted\n" << DescribeRegions(regions) << "\n";
@@ -218,20 +234,15 @@ int Reset(const CommandLine& line, std::ostream& out, std::ostream& err) {
     if (line.files.size() != 2 || !line.options.empty()) return err << USAGE, 2;
     LoadedPage pristine;
     if (!LoadNamedPage(line.files[1], pristine, err)) return 1;
-    std::ostringstream kept;
-    if (!KeepBeforeReplacing(line.files[0], kept, err)) return 1;
-    REPLACEMENT_FILE file(line.files[0].c_str());
-    if (!file.Begin() || !WritePristinePage(file, pristine.pixels.data()) || !file.Commit())
-        return err << "pagetool: cannot write " << line.files[0] << "\n", 1;
-    out << DescribeRegions(FindRegions(PaperOf(pristine.pixels))) << "\n" << kept.str();
-    return 0;
+    return Replace(line.files[0], PristinePageBytes(pristine.pixels.data()),
+                   DescribeRegions(FindRegions(PaperOf(pristine.pixels))) + "\n", out, err);
 }
 
 // One line per kept colouring of PAGE, oldest first: when it was kept, how much of the page is
 // coloured, and its file.
 int Kept(const CommandLine& line, std::ostream& out, std::ostream& err) {
     if (line.files.size() != 1 || !line.options.empty()) return err << USAGE, 2;
-    const std::vector<KEPT_PAGE> kept = ListKept(line.files[0]);
+    const std::vector<KEPT_PAGE> kept = ListKept(SystemPath(line.files[0]));
     if (kept.empty()) out << "nothing kept for " << line.files[0] << "\n";
     for (const KEPT_PAGE& k : kept) {
         char when[40];
@@ -242,7 +253,7 @@ int Kept(const CommandLine& line, std::ostream& out, std::ostream& err) {
             LoadPageFile(k.path, page).empty()
                 ? std::to_string(ColouredPercent(page.pixels.data())) + "% coloured"
                 : "not a page";
-        out << when << "  " << share << "  " << k.path << "\n";
+        out << when << "  " << share << "  " << k.path.u8string() << "\n";
     }
     return 0;
 }
@@ -253,15 +264,11 @@ int Restore(const CommandLine& line, std::ostream& out, std::ostream& err) {
     const std::string &keptPath = line.files[0], &target = line.files[1];
     LoadedPage page;
     if (!LoadNamedPage(keptPath, page, err)) return 1;
-    std::ifstream in(keptPath, std::ios::binary);
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                     std::istreambuf_iterator<char>()};
-    if (!in || bytes.empty()) return err << "pagetool: cannot read " << keptPath << "\n", 1;
-    std::ostringstream kept;
-    if (!KeepBeforeReplacing(target, kept, err)) return 1;
-    if (!WriteFile(target, bytes)) return err << "pagetool: cannot write " << target << "\n", 1;
-    out << target << " holds the colouring of " << keptPath << " again\n" << kept.str();
-    return 0;
+    std::vector<uint8_t> bytes;
+    if (ReadWholeFile(SystemPath(keptPath), &bytes) != WHOLE_FILE_READ || bytes.empty())
+        return err << "pagetool: cannot read " << keptPath << "\n", 1;
+    return Replace(target, bytes, target + " holds the colouring of " + keptPath + " again\n", out,
+                   err);
 }
 
 } // namespace

@@ -1,0 +1,12 @@
+// The names by which the running book is known to the system: its main window's class and the
+// mutex its instance guard holds while it runs. The parents' program and the installer look for
+// the mutex to tell whether the book is open.
+#pragma once
+
+// ZAZOZUDA2: the main window's class name as the program's first edition named it.
+#define PIGMENTIA_MAIN_CLASS_NAME "ZAZOZUDA2"
+
+constexpr char MAIN_CLASS_NAME[] = PIGMENTIA_MAIN_CLASS_NAME;
+
+// The class name, "S", then the program's fixed GUID suffix.
+constexpr char INSTANCE_NAME[] = PIGMENTIA_MAIN_CLASS_NAME "S-5b0e7c2a-93d4-4f61-a8e2-1c7d40f9b356";
