@@ -21,6 +21,14 @@ constexpr PARENTS_RECT ThumbRect(int page) {
 constexpr PARENTS_RECT TitleRect(int page) {
     return {ThumbRect(page).left - 6, 92, ThumbRect(page).right + 6, 108};
 }
+// The title's words on its label, clear of the label's round ends.
+constexpr PARENTS_RECT TitleWordsRect(int page) {
+    return {TitleRect(page).left + 6, TitleRect(page).top, TitleRect(page).right - 6,
+            TitleRect(page).bottom};
+}
+
+// The height of the letters of the window's words, and of the pages' titles.
+constexpr int WORDS_PIXELS = 13, TITLE_PIXELS = 11;
 
 // The big view: the selected page, the preview of an own picture, or the kept colourings.
 constexpr int VIEW_WIDTH = 528, VIEW_HEIGHT = 368; // the page at four fifths of its size

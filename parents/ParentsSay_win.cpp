@@ -51,7 +51,7 @@ std::wstring KeptTimeText(const KEPT_TIME& time) {
     return Said({TEXT_KEPT_TIME, {time.day, time.year, time.hour, time.minute}}, month);
 }
 
-HFONT CreateParentsFont() {
-    return CreateFontA(-13, 0, 0, 0, FW_SEMIBOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, CLEARTYPE_QUALITY,
-                       0, "Tahoma");
+HFONT CreateParentsFont(int pixels) {
+    return CreateFontA(-pixels, 0, 0, 0, FW_SEMIBOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0,
+                       CLEARTYPE_QUALITY, 0, "Tahoma");
 }

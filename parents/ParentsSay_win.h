@@ -22,5 +22,5 @@ std::wstring Filled(const std::wstring& words, const std::vector<int>& numbers,
 // "21 Dec 2026, 15:30", in the user's language.
 std::wstring KeptTimeText(const KEPT_TIME& time);
 
-// The font the window's words are written in.
-HFONT CreateParentsFont();
+// The font the window's words are written in, its letters `pixels` high.
+HFONT CreateParentsFont(int pixels);

@@ -43,7 +43,7 @@ struct PARENTS {
     HWND status = nullptr; // the words under the view
     HWND buttons[PARENTS_BUTTON_COUNT] = {};
     HWND sliders[2] = {};
-    HFONT font = nullptr;
+    HFONT font = nullptr, titleFont = nullptr;
 };
 
 PARENTS state;
@@ -98,6 +98,7 @@ void ShowNoPage(HDC hdc, const PARENTS_RECT& r, const SHOWN_PAGE& shown, bool sm
     Words(hdc, NoPageWordsRect(r), ParentsWords(text), DT_CENTER | DT_WORDBREAK);
 }
 
+// The six pages with their titles on their labels.
 void PaintThumbs(HDC hdc) {
     for (int page = 0; page < PAGE_COUNT; ++page) {
         const PARENTS_RECT r = ThumbRect(page);
@@ -107,6 +108,9 @@ void PaintThumbs(HDC hdc) {
             ShowPixels(hdc, r, state.pages[page].thumb);
         else
             ShowNoPage(hdc, r, state.pages[page], true);
+        HGDIOBJ words = SelectObject(hdc, state.titleFont);
+        Words(hdc, TitleWordsRect(page), Title(page), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        SelectObject(hdc, words);
     }
 }
 
@@ -148,10 +152,10 @@ void PaintView(HDC hdc) {
 void Paint(HDC hdc) {
     MEMORY_DC buffer(hdc, PARENTS_WIDTH, PARENTS_HEIGHT);
     DrawNamedBitmap(buffer, "ParentsBack", 0, 0);
-    PaintThumbs(buffer);
     SetBkMode(buffer, TRANSPARENT);
     SetTextColor(buffer, INK);
     HGDIOBJ oldFont = SelectObject(buffer, state.font);
+    PaintThumbs(buffer);
     PaintView(buffer);
     SelectObject(buffer, oldFont);
     BitBlt(hdc, 0, 0, PARENTS_WIDTH, PARENTS_HEIGHT, buffer, 0, 0, SRCCOPY);
@@ -388,7 +392,8 @@ void OnCreate(HWND hwnd) {
                         s.top, s.Width(), s.Height(), hwnd, nullptr, hInst, nullptr);
     state.sliders[0] = MakeSlider(hwnd, 0, 0, MAX_GAP / 2, state.gap);
     state.sliders[1] = MakeSlider(hwnd, 1, 1, 200, state.minRegion / 10);
-    state.font = CreateParentsFont();
+    state.font = CreateParentsFont(WORDS_PIXELS);
+    state.titleFont = CreateParentsFont(TITLE_PIXELS);
     SendMessageW(state.status, WM_SETFONT, WPARAM(state.font), FALSE);
     LoadPages();
     ShowView(hwnd, VIEW_PAGE);
@@ -444,7 +449,8 @@ LRESULT CALLBACK ParentsProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         OnClick(hwnd, short(LOWORD(lParam)), short(HIWORD(lParam)));
         return 0;
     case WM_DESTROY:
-        if (state.font) DeleteObject(state.font);
+        for (HFONT font : {state.font, state.titleFont})
+            if (font) DeleteObject(font);
         PostQuitMessage(0);
         return 0;
     }

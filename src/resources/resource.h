@@ -23,6 +23,7 @@
 #define IDS_ARTWORK 30
 #define IDS_MUSIC 31
 #define IDS_ADDRESS 32
+#define IDS_RIGHTS 33
 
 // Colour-group tab faces 91..98 and swatch faces 101..324 (100 + paint colour index)
 #define IDB_GROUP_FIRST 91

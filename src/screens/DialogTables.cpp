@@ -1,7 +1,6 @@
 #include "screens/DialogTables.h"
 
 #include "resources/resource.h"
-#include "version.h"
 
 namespace {
 
@@ -37,7 +36,7 @@ const CONTROL_DEF AboutControls[] = {
     {82, 22, 16, 16, IDC_ABOUT_ICON, ICON, STATIC, u"HUEIcon"},
     {0, 48, 180, 9, IDC_ABOUT_TITLE, CENTRED_TEXT, STATIC, u"", IDS_ABOUTTITLE},
     {0, 58, 180, 9, IDC_ABOUT_VERSION, CENTRED_TEXT, STATIC, u"", IDS_VERSION},
-    {0, 80, 180, 9, IDC_ABOUT_RIGHTS, CENTRED_TEXT, STATIC, u"" PIGMENTIA_COPYRIGHT_TEXT},
+    {0, 80, 180, 9, IDC_ABOUT_RIGHTS, CENTRED_TEXT, STATIC, u"", IDS_RIGHTS},
     {0, 89, 180, 9, IDC_ABOUT_ARTWORK, CENTRED_TEXT, STATIC, u"", IDS_ARTWORK},
     {0, 97, 180, 9, IDC_ABOUT_MUSIC, CENTRED_TEXT, STATIC, u"", IDS_MUSIC},
     {0, 111, 180, 9, IDC_ABOUT_ADDRESS, CENTRED_TEXT, STATIC, u"", IDS_ADDRESS},

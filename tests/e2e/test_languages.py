@@ -47,6 +47,15 @@ def faces_unlike(shot, language):
     return unlike
 
 
+def title_unlike(shot, language, page):
+    """The points of the page's title strip under the page that differ from the language's."""
+    height = LAYOUT["TITLE_HEIGHT"]
+    row = height * LAYOUT[f"PAGE_TITLE_ROW_{page}"]
+    return ds.points_unlike_picture(shot, picture(language, "Titles"),
+                                    (LAYOUT["TITLE_LEFT"], LAYOUT["TITLE_TOP"] - row),
+                                    ds.grid(0, row, LAYOUT["TITLE_WIDTH"], row + height, 1))
+
+
 def parents_picture(language, name):
     own = f"{language}/{name}"
     folder = ASSETS / "parents"
@@ -106,6 +115,7 @@ def test_german_and_russian_families_read_their_own_words_everywhere():
             game.start_colouring()
             shot = game.screenshot(f"colouring-{language}")
             assert faces_unlike(shot, language) == [], language
+            assert title_unlike(shot, language, 0) == [], language
 
             options = ds.open_options(game)
             shown = options.texts

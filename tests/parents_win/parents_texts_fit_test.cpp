@@ -1,34 +1,37 @@
-// Every word the parents' window shows fits its place in every language: each text, as the
-// program's string table holds it in that language, filled in as the program fills it, is broken
-// into lines as the window breaks it and measured with the window's font.
+// Every word the parents' window shows fits its place in every language: each text and each
+// page's title, as the program's string table holds it in that language, filled in as the program
+// fills it, is broken into lines as the window breaks it and measured with the window's font.
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "ParentsIds.h"
 #include "ParentsLayout.h"
 #include "ParentsSay_win.h"
+#include "pages/BookPages.h"
 #include "string_tables.h"
 
 namespace {
 
-// The words from the worst cases they are filled in with: many-digit numbers, a long page title
-// and a usual folder of pictures.
+// The words from the worst cases they are filled in with: many-digit numbers, the language's
+// longest page title and a usual folder of pictures.
 const std::vector<int> kNumbers = {9999, 9999};
-const std::wstring kTitle = L"Compsognathus";
 const std::wstring kFolder = L"C:\\users\\parent\\Pictures";
 
 class ParentsTextsFit : public ::testing::Test {
   protected:
     void SetUp() override {
         dc = CreateCompatibleDC(nullptr);
-        font = CreateParentsFont();
+        font = CreateParentsFont(WORDS_PIXELS);
+        titleFont = CreateParentsFont(TITLE_PIXELS);
         old = SelectObject(dc, font);
     }
     void TearDown() override {
         SelectObject(dc, old);
         DeleteObject(font);
+        DeleteObject(titleFont);
         DeleteDC(dc);
     }
     // The room the words take in a place as wide as `place`; wider than it where one word is.
@@ -47,7 +50,7 @@ class ParentsTextsFit : public ::testing::Test {
         EXPECT_LE(taken.cy, place.Height()) << "language " << language << ": " << shown;
     }
     HDC dc = nullptr;
-    HFONT font = nullptr;
+    HFONT font = nullptr, titleFont = nullptr;
     HGDIOBJ old = nullptr;
 };
 
@@ -59,6 +62,16 @@ TEST_F(ParentsTextsFit, EveryTextFitsItsPlaceInEveryLanguage) {
             EXPECT_FALSE(format.empty()) << "text " << text << " in language " << language;
             return Filled(format, kNumbers, name);
         };
+        // Each page's title on its label, and the longest in the words that name a page.
+        std::wstring longestTitle;
+        for (int page = 0; page < PAGE_COUNT; ++page) {
+            const std::wstring title = StringIn(module, UINT(IDS_PAGE_TITLE + page), language);
+            EXPECT_FALSE(title.empty()) << "title " << page << " in language " << language;
+            HGDIOBJ words = SelectObject(dc, titleFont);
+            ExpectFits(title, TitleWordsRect(page), DT_CENTER | DT_SINGLELINE, language);
+            SelectObject(dc, words);
+            if (title.size() > longestTitle.size()) longestTitle = title;
+        }
         // The preview's words: each summary with the warning that can come with it.
         for (const std::wstring& preview :
              {words(TEXT_REGIONS) + L" " + words(TEXT_WARN_ONE_REGION),
@@ -67,10 +80,11 @@ TEST_F(ParentsTextsFit, EveryTextFitsItsPlaceInEveryLanguage) {
             ExpectFits(preview, STATUS_TEXT_RECT, DT_WORDBREAK, language);
         // What was done, or what to do next.
         for (const std::wstring& said :
-             {words(TEXT_SAVED, kFolder + L"\\" + kTitle + L" 2027-12-31 (2).png"),
+             {words(TEXT_SAVED, kFolder + L"\\" + longestTitle + L" 2027-12-31 (2).png"),
               words(TEXT_SAVED_ALL, kFolder), words(TEXT_SAVED_SOME, kFolder),
-              words(TEXT_PAGE_USED, kTitle), words(TEXT_DRAWING_BACK, kTitle),
-              words(TEXT_BROUGHT_BACK, kTitle), words(TEXT_NOTHING_KEPT), words(TEXT_CHOOSE_KEPT)})
+              words(TEXT_PAGE_USED, longestTitle), words(TEXT_DRAWING_BACK, longestTitle),
+              words(TEXT_BROUGHT_BACK, longestTitle), words(TEXT_NOTHING_KEPT),
+              words(TEXT_CHOOSE_KEPT)})
             ExpectFits(said, STATUS_TEXT_RECT, DT_WORDBREAK, language);
         ExpectFits(words(TEXT_GAP_SLIDER), SliderLabelRect(0), DT_CENTER | DT_WORDBREAK, language);
         ExpectFits(words(TEXT_MIN_REGION_SLIDER), SliderLabelRect(1), DT_CENTER | DT_WORDBREAK,

@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "ParentsButtons.h"
+#include "ParentsIds.h"
+#include "pages/BookPages.h"
 #include "asset_files.h"
 
 namespace {
@@ -110,13 +112,30 @@ TEST(AssetTexts, EveryLanguageHasTheWholeStringTableInItsOwnWords) {
     EXPECT_NE(blocks[1].at("IDS_ABOUTTITLE"), blocks[0].at("IDS_ABOUTTITLE"));
 }
 
-TEST(AssetTexts, TheParentsProgramHasAllItsWordsInEveryLanguage) {
+// The pages' titles in the texts, by page; the title page's is the book's name.
+const char* const kPageTitleKeys[PAGE_COUNT] = {
+    "title:allosaurus",    "title:ceratosaurus",  "title:compsognathus",
+    "title:protoceratops", "title:zephyrosaurus", "IDS_APPNAME",
+};
+
+TEST(AssetTexts, TheParentsProgramHasAllItsWordsAndThePagesTitlesInEveryLanguage) {
     const auto blocks = ReadStringTables("parents-strings.rc");
     ASSERT_EQ(blocks.size(), std::size(kLanguages));
-    ASSERT_EQ(blocks[0].size(), size_t(PARENTS_TEXT_COUNT));
+    ASSERT_EQ(blocks[0].size(), size_t(PARENTS_TEXT_COUNT + PAGE_COUNT));
     ExpectEveryTextInEveryLanguage(blocks, [](const std::string& id) {
-        return std::string(ParentsTextKeys[std::stoi(id) - PARENTS_TEXT_BASE]);
+        const int n = std::stoi(id);
+        return std::string(n >= PARENTS_TEXT_BASE ? ParentsTextKeys[n - PARENTS_TEXT_BASE]
+                                                  : kPageTitleKeys[n - IDS_PAGE_TITLE]);
     });
+    // The Russian titles in Cyrillic letters, as the table has them.
+    const Table table = ReadTable();
+    const size_t ru = std::size(kLanguages) - 1;
+    ASSERT_EQ(std::string(kLanguages[ru]), "ru");
+    for (int page = 0; page < PAGE_COUNT - 1; ++page) {
+        const std::string& title = blocks[ru].at(std::to_string(IDS_PAGE_TITLE + page));
+        EXPECT_EQ(title, table.at(kPageTitleKeys[page]).at("ru"));
+        EXPECT_EQ(title.rfind("\xD0", 0), 0u) << title;
+    }
     // Twelve months, each a word of its own.
     const std::string months = std::to_string(PARENTS_TEXT_BASE + TEXT_MONTHS);
     for (size_t i = 0; i < blocks.size(); ++i) {
@@ -140,6 +159,7 @@ int WhiteAtEnds(const BitmapFile& face) {
 }
 
 TEST(AssetTexts, EachLanguageHasItsOwnPicturesWithWordsAndEveryWordKeepsClearOfItsFaceEdges) {
+    const Table table = ReadTable();
     // Every bitmap the generator listed, by language folder.
     std::map<std::string, std::set<std::string>> byLanguage;
     std::istringstream list(ReadText(AssetPath("bitmaps.txt")));
@@ -156,6 +176,11 @@ TEST(AssetTexts, EachLanguageHasItsOwnPicturesWithWordsAndEveryWordKeepsClearOfI
         for (const char* name : {"QuitBtn.bmp", "PrintBtn.bmp", "DoneBtnUp.bmp", "CopyRight.bmp",
                                  "PrintOptions.bmp", "EndingTop.bmp", "EndingBottom.bmp"})
             EXPECT_TRUE(own.count(name)) << name << " in " << language;
+        // The title strips where the language names a dinosaur its own way.
+        bool ownTitles = false;
+        for (const char* key : kPageTitleKeys)
+            ownTitles = ownTitles || table.at(key).at(language) != "~";
+        EXPECT_EQ(own.count("Titles.bmp"), size_t(ownTitles)) << language;
         for (const std::string& name : own) {
             BitmapFile translated(AssetPath("bmp/" + std::string(language) + "/" + name));
             BitmapFile english(AssetPath("bmp/" + name));

@@ -55,7 +55,7 @@ TEST_F(AboutBox, EveryLineFitsItsBoxInEveryLanguage) {
         SelectObject(hdc, old);
     }
     ReleaseDC(hDlg, hdc);
-    EXPECT_EQ(measured, 5 * 10) << "five translated lines, ten languages";
+    EXPECT_EQ(measured, 6 * 10) << "six translated lines, ten languages";
 }
 
 } // namespace

@@ -142,19 +142,23 @@ void DrawButton(const Canvas& screen, const ButtonFace& b, const std::string& wo
 
     double cy = y + h / 2;
     // Picture and word keep clear of the face's outline, the word's own outline included. A word
-    // too long for its face at the face's size makes the picture smaller first, then itself,
-    // down to MIN_BESIDE_TEXT_SIZE; a word longer still, and every word on a small face, stands
-    // under a small picture in the small faces' size.
-    double iconSize = h * 0.72, textSize = b.width > 150 ? 15 : 14, gap = 5;
-    const double room = w - 2 * BESIDE_MARGIN;
+    // too long for its face at the face's size makes the picture smaller first. On a wide face
+    // (a dialog's or the parents' window's) that is all: its word is never drawn smaller, and one
+    // that still does not fit stops the build. On a small face the word then gets smaller too,
+    // down to MIN_BESIDE_TEXT_SIZE; a word longer still, and every word on the smallest faces,
+    // stands under a small picture in the small faces' size.
+    const bool wide = b.width > 150;
+    double iconSize = h * 0.72, textSize = wide ? 15 : 14, gap = 5;
+    const double room = w - 2 * BESIDE_MARGIN, smallest = wide ? textSize : MIN_BESIDE_TEXT_SIZE;
     auto beside = [&] { return iconSize + gap + TextWidth(cr, word, textSize) + textSize / 5; };
-    while (b.width >= 70 && beside() > room && textSize > MIN_BESIDE_TEXT_SIZE) {
+    while (b.width >= 70 && beside() > room && (iconSize > h * 0.6 || textSize > smallest)) {
         if (iconSize > h * 0.6)
             iconSize -= 0.5, gap = std::max(3.0, gap - 0.1);
         else
             textSize -= 0.25;
     }
-    if (b.width < 70 || beside() > room) {
+    if (wide) RequireFit(beside(), room, word, std::string("the face ") + b.up);
+    if (!wide && (b.width < 70 || beside() > room)) {
         RequireFit(TextWidth(cr, word, STACKED_TEXT_SIZE) + STACKED_TEXT_SIZE / 5,
                    w - 2 * STACKED_MARGIN, word, std::string("the face ") + b.up);
         DrawIcon(cr, b.icon, b.width / 2.0, y + h * 0.36, h * 0.48);
@@ -237,6 +241,48 @@ void DrawTwoState(const Canvas& screen, Place at, const Content& content, const 
     WriteBmp8(face, path);
 }
 
+// The parents' pictures' parts, on the icons' 32-unit grid. A picture as the child coloured it:
+// sky, a hill and a sun on a card; without `colours` only their outlines, as the book draws them.
+void PictureCard(cairo_t* cr, double x, double y, double w, double h, bool colours) {
+    cairo_save(cr);
+    RoundedRect(cr, x, y, w, h, 2);
+    SetColor(cr, colours ? Rgb{170, 214, 255} : Rgb{255, 255, 255});
+    cairo_fill_preserve(cr);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, x + w * 0.38, y + h);
+    cairo_scale(cr, w * 0.62, h * 0.55);
+    cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
+    cairo_restore(cr);
+    cairo_close_path(cr);
+    SetColor(cr, colours ? Rgb{96, 190, 80} : Rgb{255, 255, 255});
+    cairo_fill_preserve(cr);
+    Outline(cr, 1.6);
+    cairo_arc(cr, x + w * 0.76, y + h * 0.3, h * 0.17, 0, 2 * M_PI);
+    SetColor(cr, colours ? Rgb{255, 214, 60} : Rgb{255, 255, 255});
+    cairo_fill_preserve(cr);
+    Outline(cr, 1.6);
+    cairo_restore(cr);
+    RoundedRect(cr, x, y, w, h, 2);
+    Outline(cr, 2.2);
+}
+
+// A white arrow pointing down, into the computer, its tip at (cx, tip).
+void SaveArrow(cairo_t* cr, double cx, double tip) {
+    cairo_move_to(cr, cx - 3.5, tip - 18);
+    cairo_line_to(cr, cx + 3.5, tip - 18);
+    cairo_line_to(cr, cx + 3.5, tip - 9);
+    cairo_line_to(cr, cx + 8, tip - 9);
+    cairo_line_to(cr, cx, tip);
+    cairo_line_to(cr, cx - 8, tip - 9);
+    cairo_line_to(cr, cx - 3.5, tip - 9);
+    cairo_close_path(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill_preserve(cr);
+    Outline(cr, 2.2);
+}
+
 } // namespace
 
 void DrawIcon(cairo_t* cr, Icon icon, double cx, double cy, double size) {
@@ -303,6 +349,55 @@ void DrawIcon(cairo_t* cr, Icon icon, double cx, double cy, double size) {
         cairo_close_path(cr);
         shape(Rgb{255, 255, 255});
         break;
+    case Icon::Picture:
+        PictureCard(cr, -15, -13, 22, 18, true);
+        SaveArrow(cr, 8, 15);
+        break;
+    case Icon::PictureStack:
+        PictureCard(cr, -8, -16, 20, 16, false);
+        PictureCard(cr, -11.5, -12.5, 20, 16, false);
+        PictureCard(cr, -15, -9, 22, 18, true);
+        SaveArrow(cr, 9, 15);
+        break;
+    case Icon::DrawingBack: {
+        // The book's drawing, its outlines on a white page, and a round arrow bringing it back.
+        PictureCard(cr, -5, -10, 21, 18, false);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, -9, 3, 7, 0.5 * M_PI, 1.5 * M_PI);
+        Outline(cr, 7.5);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, -9, 3, 7, 0.5 * M_PI, 1.5 * M_PI);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_set_line_width(cr, 3.2);
+        cairo_stroke(cr);
+        cairo_move_to(cr, -10, -10.5);
+        cairo_line_to(cr, -2, -4);
+        cairo_line_to(cr, -10, 2.5);
+        cairo_close_path(cr);
+        shape(Rgb{255, 255, 255});
+        break;
+    }
+    case Icon::KeptBox: {
+        // Three coloured pages standing in an open box.
+        const Rgb sheets[3] = {{240, 96, 84}, {255, 214, 60}, {80, 160, 230}};
+        for (int i = 0; i < 3; ++i) {
+            cairo_save(cr);
+            cairo_translate(cr, -7 + 7 * i, -4);
+            cairo_rotate(cr, (i - 1) * 0.22);
+            cairo_rectangle(cr, -5, -11, 10, 14);
+            shape(sheets[i]);
+            cairo_restore(cr);
+        }
+        cairo_move_to(cr, -15, -2);
+        cairo_line_to(cr, 15, -2);
+        cairo_line_to(cr, 13, 14);
+        cairo_line_to(cr, -13, 14);
+        cairo_close_path(cr);
+        shape(Rgb{214, 160, 96});
+        cairo_rectangle(cr, -6, 2, 12, 5);
+        shape(Rgb{255, 246, 222});
+        break;
+    }
     case Icon::Check:
         cairo_arc(cr, 0, 0, 14, 0, 2 * M_PI);
         shape(Rgb{255, 255, 255});

@@ -7,8 +7,22 @@
 // screen is the colouring screen's frame, which the faces sit on.
 void WriteFaces(const Canvas& screen, const std::string& bmpDir);
 
-// The little pictures on the buttons, also used by the dialog pictures.
-enum class Icon { Door, Printer, Eraser, Info, ArrowLeft, ArrowRight, Check };
+// The little pictures on the buttons, also used by the dialog pictures. The parents' window has
+// its own: a coloured picture going into the computer (Picture, PictureStack for all six), a line
+// drawing coming back onto its page (DrawingBack), and a box of coloured pages (KeptBox).
+enum class Icon {
+    Door,
+    Printer,
+    Eraser,
+    Info,
+    ArrowLeft,
+    ArrowRight,
+    Check,
+    Picture,
+    PictureStack,
+    DrawingBack,
+    KeptBox
+};
 void DrawIcon(cairo_t* cr, Icon icon, double cx, double cy, double size);
 
 // Where a face is shown, so that its corners can take the frame's wood behind it.

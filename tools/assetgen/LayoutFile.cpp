@@ -2,6 +2,7 @@
 
 #include "FileOut.h"
 #include "controls/ControlLayout.h"
+#include "pages/BookPages.h"
 #include "pages/ScreenLayout.h"
 
 void WriteLayoutFile(const std::string& path) {
@@ -27,6 +28,10 @@ void WriteLayoutFile(const std::string& path) {
     std::string text;
     for (const auto& v : values)
         text += std::string(v.name) + " " + std::to_string(v.value) + "\n";
+    // Each page's title strip, by page.
+    for (int page = 0; page < PAGE_COUNT; ++page)
+        text += "PAGE_TITLE_ROW_" + std::to_string(page) + " " +
+                std::to_string(PageTitleRows[page]) + "\n";
     // Every button of the main window, by its control id, in the order the program makes them.
     for (const auto& [slots, n] :
          {std::pair{CommandButtons, COMMAND_SLOTS}, std::pair{GroupTabs, GROUP_COUNT},

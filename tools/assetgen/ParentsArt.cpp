@@ -27,15 +27,15 @@ struct Look {
     Rgb color;
 };
 const Look kLooks[] = {
-    {Icon::Printer, {66, 142, 222}},    // Save as picture...
-    {Icon::Printer, {38, 176, 170}},    // Save all six...
-    {Icon::ArrowRight, {246, 166, 35}}, // Use my own picture...
-    {Icon::Eraser, {178, 104, 214}},    // Our drawing back
-    {Icon::ArrowLeft, {232, 84, 62}},   // Kept colourings...
-    {Icon::Info, {80, 180, 84}},        // Help
-    {Icon::Check, {80, 180, 84}},       // Use this page
-    {Icon::Check, {80, 180, 84}},       // Bring back
-    {Icon::ArrowLeft, {246, 166, 35}},  // Back
+    {Icon::Picture, {66, 142, 222}},      // Save as picture...
+    {Icon::PictureStack, {38, 176, 170}}, // Save all six...
+    {Icon::ArrowRight, {246, 166, 35}},   // Use my own picture...
+    {Icon::DrawingBack, {178, 104, 214}}, // Our drawing back
+    {Icon::KeptBox, {226, 108, 160}},     // Kept colourings...
+    {Icon::Info, {80, 180, 84}},          // Help
+    {Icon::Check, {80, 180, 84}},         // Use this page
+    {Icon::Check, {80, 180, 84}},         // Bring back
+    {Icon::ArrowLeft, {246, 166, 35}},    // Back
 };
 static_assert(sizeof kLooks / sizeof kLooks[0] == PARENTS_BUTTON_COUNT, "a look for every button");
 
@@ -50,15 +50,14 @@ void Well(cairo_t* cr, const PARENTS_RECT& r, double rim) {
     cairo_stroke(cr);
 }
 
-void Label(cairo_t* cr, const PARENTS_RECT& r, const char* text) {
+// A page's title label; the window writes the title on it in the user's language.
+void Label(cairo_t* cr, const PARENTS_RECT& r) {
     RoundedRect(cr, r.left, r.top, r.Width(), r.Height(), 6);
     SetColor(cr, kCream);
     cairo_fill_preserve(cr);
     SetColor(cr, kInk);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
-    SetColor(cr, kInk);
-    CenteredText(cr, text, (r.left + r.right) / 2.0, (r.top + r.bottom) / 2.0, 10.5);
 }
 
 void DrawBackground(Canvas& back) {
@@ -68,7 +67,7 @@ void DrawBackground(Canvas& back) {
     cairo_t* cr = back.cr();
     for (int page = 0; page < PAGE_COUNT; ++page) {
         Well(cr, ThumbRect(page), 5);
-        Label(cr, TitleRect(page), PageTitle(page));
+        Label(cr, TitleRect(page));
     }
     Well(cr, VIEW_RECT, 7);
     const PARENTS_RECT& s = STATUS_RECT;
@@ -81,12 +80,8 @@ void DrawBackground(Canvas& back) {
 }
 
 void WritePagesScript(const std::string& outDir) {
-    std::string script = "// Written by tools/assetgen: the pages' titles and the book's own "
-                         "drawings, for the parents' program.\nSTRINGTABLE\nBEGIN\n";
-    for (int page = 0; page < PAGE_COUNT; ++page)
-        script +=
-            "    " + std::to_string(IDS_PAGE_TITLE + page) + " " + RcQuoted(PageTitle(page)) + "\n";
-    script += "END\n";
+    std::string script = "// Written by tools/assetgen: the book's own drawings, for the parents' "
+                         "program.\n";
     for (int page = 0; page < PAGE_COUNT; ++page)
         script += std::to_string(IDR_OUR_DRAWING + page) + " RCDATA \"pages/" +
                   PageFileNames[page] + "\"\n";
@@ -95,7 +90,7 @@ void WritePagesScript(const std::string& outDir) {
     out.save(outDir + "/parents-pages.rc");
 }
 
-// The program's words: text t at PARENTS_TEXT_BASE + t.
+// The program's words: text t at PARENTS_TEXT_BASE + t, and the pages' titles.
 void WriteStringsScript(const std::string& outDir) {
     WriteStringScript(outDir + "/parents-strings.rc", "the parents' program's words",
                       [](const Language& language) {
@@ -103,6 +98,9 @@ void WriteStringsScript(const std::string& outDir) {
                           for (int t = 0; t < PARENTS_TEXT_COUNT; ++t)
                               entries.emplace_back(std::to_string(PARENTS_TEXT_BASE + t),
                                                    Text(ParentsTextKeys[t], language));
+                          for (int page = 0; page < PAGE_COUNT; ++page)
+                              entries.emplace_back(std::to_string(IDS_PAGE_TITLE + page),
+                                                   PageTitle(page, language));
                           return entries;
                       });
 }

@@ -20,33 +20,68 @@ namespace {
 const Rgb kDotGround{255, 236, 190}, kDot{250, 200, 120};
 
 // The title strips: the book's name, then an alphabetical list of dinosaurs in which the five
-// that have pages sit at the rows the page book shows.
-const char* const kTitles[51] = {
-    "Pigmentia",      "Albertosaurus", "Allosaurus",    "Ankylosaurus",       "Apatosaurus",
-    "Archaeopteryx",  "Baryonyx",      "Brachiosaurus", "Camarasaurus",       "Ceratosaurus",
-    "Chasmosaurus",   "Coelophysis",   "Compsognathus", "Corythosaurus",      "Deinonychus",
-    "Dilophosaurus",  "Diplodocus",    "Dromaeosaurus", "Edmontosaurus",      "Gallimimus",
-    "Giganotosaurus", "Hadrosaurus",   "Herrerasaurus", "Iguanodon",          "Kentrosaurus",
-    "Lambeosaurus",   "Maiasaura",     "Megalosaurus",  "Microraptor",        "Minmi",
-    "Nodosaurus",     "Ornithomimus",  "Oviraptor",     "Pachycephalosaurus", "Parasaurolophus",
-    "Pentaceratops",  "Plateosaurus",  "Polacanthus",   "Protoceratops",      "Psittacosaurus",
-    "Saltasaurus",    "Spinosaurus",   "Stegosaurus",   "Styracosaurus",      "Therizinosaurus",
-    "Triceratops",    "Troodon",       "Tyrannosaurus", "Utahraptor",         "Velociraptor",
-    "Zephyrosaurus",
+// that have pages sit at the rows the page book shows. Those rows take their titles from the
+// texts, each language's own name for its dinosaur in its own script; the other rows, which no
+// page shows, keep the scientific names.
+const char* const kListedNames[51] = {
+    nullptr,           "Albertosaurus",
+    nullptr,           "Ankylosaurus",
+    "Apatosaurus",     "Archaeopteryx",
+    "Baryonyx",        "Brachiosaurus",
+    "Camarasaurus",    nullptr,
+    "Chasmosaurus",    "Coelophysis",
+    nullptr,           "Corythosaurus",
+    "Deinonychus",     "Dilophosaurus",
+    "Diplodocus",      "Dromaeosaurus",
+    "Edmontosaurus",   "Gallimimus",
+    "Giganotosaurus",  "Hadrosaurus",
+    "Herrerasaurus",   "Iguanodon",
+    "Kentrosaurus",    "Lambeosaurus",
+    "Maiasaura",       "Megalosaurus",
+    "Microraptor",     "Minmi",
+    "Nodosaurus",      "Ornithomimus",
+    "Oviraptor",       "Pachycephalosaurus",
+    "Parasaurolophus", "Pentaceratops",
+    "Plateosaurus",    "Polacanthus",
+    nullptr,           "Psittacosaurus",
+    "Saltasaurus",     "Spinosaurus",
+    "Stegosaurus",     "Styracosaurus",
+    "Therizinosaurus", "Triceratops",
+    "Troodon",         "Tyrannosaurus",
+    "Utahraptor",      "Velociraptor",
+    nullptr,
 };
 
-// Each page's strip names its dinosaur, whose first eight letters name the page's file; strip 0,
-// the book's name, belongs to the book's own title page.
+// Each page's title in the texts; the title page's is the book's name.
+const char* const kPageTitleKeys[PAGE_COUNT] = {
+    "title:allosaurus",    "title:ceratosaurus",  "title:compsognathus",
+    "title:protoceratops", "title:zephyrosaurus", "IDS_APPNAME",
+};
+
+std::string TitleAt(int row, const Language& language) {
+    for (int page = 0; page < PAGE_COUNT; ++page)
+        if (PageTitleRows[page] == row) return PageTitle(page, language);
+    return kListedNames[row];
+}
+
+// In English the list is in order; each page's strip names its dinosaur, whose first eight
+// letters name the page's file; strip 0, the book's name, belongs to the book's own title page.
 void CheckTitles() {
-    for (int r = 2; r < 51; ++r)
-        if (std::string(kTitles[r - 1]) >= kTitles[r]) {
-            std::fprintf(stderr, "assetgen: titles out of order at row %d\n", r);
+    const Language& english = Languages().front();
+    for (int r = 0; r < 51; ++r) {
+        bool page = false;
+        for (int p = 0; p < PAGE_COUNT; ++p)
+            page = page || PageTitleRows[p] == r;
+        if (page != (kListedNames[r] == nullptr) ||
+            (r > 1 && TitleAt(r - 1, english) >= TitleAt(r, english))) {
+            std::fprintf(stderr, "assetgen: the titles' list is wrong at row %d\n", r);
             std::exit(1);
         }
+    }
     for (int page = 0; page < PAGE_COUNT; ++page) {
         const int row = PageTitleRows[page];
         const std::string file = PageFileNames[page], stem = file.substr(0, file.find('.'));
-        std::string title = kTitles[row];
+        std::string title = TitleAt(row, english);
         for (char& c : title)
             c = char(std::toupper(static_cast<unsigned char>(c)));
         if (row != 0 && title.compare(0, stem.size(), stem) != 0) {
@@ -59,8 +94,12 @@ void CheckTitles() {
 
 } // namespace
 
-const char* PageTitle(int page) {
-    return kTitles[PageTitleRows[page]];
+const std::string& PageTitle(int page, const Language& language) {
+    return Text(kPageTitleKeys[page], language);
+}
+
+const char* PageTitleKey(int page) {
+    return kPageTitleKeys[page];
 }
 
 namespace {
@@ -104,25 +143,35 @@ void WriteDotTiles(const std::string& bmpDir) {
     }
 }
 
-// Each title sits on a little cream label in the bottom of the frame.
+// Each title sits on a little cream label in the bottom of the frame, in each language whose
+// titles differ.
 void WriteTitles(const std::string& bmpDir) {
     CheckTitles();
-    Canvas titles(140, 510);
-    cairo_t* cr = titles.cr();
-    SetColor(cr, WoodColor(400, 566, true));
-    cairo_paint(cr);
-    for (int r = 0; r < 51; ++r) {
-        double y = 10.0 * r;
-        RoundedRect(cr, 0.5, y + 0.5, 139, 9, 4.5);
-        SetColor(cr, kCream);
-        cairo_fill_preserve(cr);
-        SetColor(cr, kInk);
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
-        SetColor(cr, kInk);
-        CenteredText(cr, kTitles[r], 70, y + 5, 8.5);
+    for (const Language& language : Languages()) {
+        const std::string folder =
+            PictureFolder(bmpDir, language,
+                          {kPageTitleKeys[0], kPageTitleKeys[1], kPageTitleKeys[2],
+                           kPageTitleKeys[3], kPageTitleKeys[4], kPageTitleKeys[5]});
+        if (folder.empty()) continue;
+        Canvas titles(140, 510);
+        cairo_t* cr = titles.cr();
+        SetColor(cr, WoodColor(400, 566, true));
+        cairo_paint(cr);
+        for (int r = 0; r < 51; ++r) {
+            double y = 10.0 * r;
+            RoundedRect(cr, 0.5, y + 0.5, 139, 9, 4.5);
+            SetColor(cr, kCream);
+            cairo_fill_preserve(cr);
+            SetColor(cr, kInk);
+            cairo_set_line_width(cr, 1);
+            cairo_stroke(cr);
+            SetColor(cr, kInk);
+            const std::string title = TitleAt(r, language);
+            RequireFit(TextWidth(cr, title, 8.5), 132, title, "a title strip");
+            CenteredText(cr, title, 70, y + 5, 8.5);
+        }
+        WriteBmp8(titles, folder + "/Titles.bmp");
     }
-    WriteBmp8(titles, bmpDir + "/Titles.bmp");
 }
 
 // The panel the intro pictures sit in, also the background of three dialogs: a wooden board
@@ -199,7 +248,7 @@ void WriteIntroPictures(const std::string& artDir, const std::string& bmpDir) {
 
     for (const Language& language : Languages()) {
         const std::string folder =
-            PictureFolder(bmpDir, language, {"picture:book-name", "IDS_VERSION"});
+            PictureFolder(bmpDir, language, {"picture:book-name", "IDS_VERSION", "IDS_RIGHTS"});
         if (folder.empty()) continue;
         Canvas caption(320, 55);
         cairo_t* cr = caption.cr();
@@ -207,7 +256,7 @@ void WriteIntroPictures(const std::string& artDir, const std::string& bmpDir) {
         cairo_paint(cr);
         SetColor(cr, kInk);
         const std::string lines[3] = {Text("picture:book-name", language), VersionLine(language),
-                                      PIGMENTIA_COPYRIGHT_TEXT};
+                                      RightsLine(language)};
         const double rows[3] = {14, 33, 46}, sizes[3] = {17, 10, 10};
         for (int i = 0; i < 3; ++i) {
             RequireFit(TextWidth(cr, lines[i], sizes[i], i == 0), 316, lines[i],

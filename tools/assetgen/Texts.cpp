@@ -117,6 +117,12 @@ std::string VersionLine(const Language& language) {
     return at == std::string::npos ? line : line.replace(at, 2, PIGMENTIA_VERSION_TEXT);
 }
 
+std::string RightsLine(const Language& language) {
+    std::string line = Text("IDS_RIGHTS", language);
+    const size_t at = line.find("%s");
+    return at == std::string::npos ? line : line.replace(at, 2, PIGMENTIA_COPYRIGHT_YEAR);
+}
+
 std::string AboutTitle(const Language& language) {
     return PIGMENTIA_PRODUCT_NAME ": " + Text("picture:book-name", language);
 }
@@ -175,17 +181,19 @@ void WriteStringTables(const std::string& path) {
     const Language& english = Languages().front();
     if (Text("IDS_NOTAPAGE", english) != PAGE_TEXT_NOT_A_PAGE ||
         Text("IDS_FILEMISSING", english) != PAGE_TEXT_FILE_MISSING ||
-        AboutTitle(english) != PIGMENTIA_EDITION_TEXT) {
+        AboutTitle(english) != PIGMENTIA_EDITION_TEXT ||
+        RightsLine(english) != PIGMENTIA_COPYRIGHT_TEXT) {
         std::fprintf(stderr, "assetgen: the English texts differ from PageMessages.h or the "
-                             "edition's name\n");
+                             "edition's name or rights\n");
         std::exit(1);
     }
     WriteStringScript(path, "the string table", [](const Language& language) {
         StringEntries entries;
         for (const std::string& key : Keys())
             if (key.rfind("IDS_", 0) == 0)
-                entries.emplace_back(key, key == "IDS_VERSION" ? VersionLine(language)
-                                                               : Text(key, language));
+                entries.emplace_back(key, key == "IDS_VERSION"  ? VersionLine(language)
+                                          : key == "IDS_RIGHTS" ? RightsLine(language)
+                                                                : Text(key, language));
         entries.emplace_back("IDS_ABOUTTITLE", AboutTitle(language));
         return entries;
     });

@@ -27,9 +27,11 @@ const std::string& Text(const std::string& key, const Language& language);
 const std::vector<std::string>& TextKeys();
 bool KeepsEnglish(const std::string& key, const Language& language);
 
-// "Version 4.22" in the language, and the about box's first line ("Pigmentia 2: The Dinosaur
-// Book"): the product's name, a colon and the book's name.
+// "Version 4.22" in the language, the rights ("Copyright (C) 2026 the Pigmentia developers"),
+// and the about box's first line ("Pigmentia 2: The Dinosaur Book"): the product's name, a colon
+// and the book's name.
 std::string VersionLine(const Language& language);
+std::string RightsLine(const Language& language);
 std::string AboutTitle(const Language& language);
 
 // Where the language's version of a picture with the words of `keys` goes: the picture folder
@@ -56,6 +58,7 @@ using StringEntries = std::vector<std::pair<std::string, std::string>>;
 void WriteStringScript(const std::string& path, const std::string& what,
                        const std::function<StringEntries(const Language&)>& entries);
 
-// Writes strings.rc: the string table (the keys that start with IDS_, IDS_VERSION with the version
-// filled in, and IDS_ABOUTTITLE) in every language, each block under its LANGUAGE statement.
+// Writes strings.rc: the string table (the keys that start with IDS_, IDS_VERSION and IDS_RIGHTS
+// with the version and the year filled in, and IDS_ABOUTTITLE) in every language, each block under
+// its LANGUAGE statement.
 void WriteStringTables(const std::string& path);
