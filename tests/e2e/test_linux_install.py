@@ -50,10 +50,10 @@ def launch(prefix, env, output):
 
 
 def shows_parents_window(shot):
-    """Whether the parents' window's wood and page titles are on the screen, somewhere near its
-    top left corner (where its frame puts them)."""
+    """Whether the parents' window's wood, above its pages and between their titles and the big
+    view, is on the screen, somewhere near its top left corner (where its frame puts it)."""
     back = read_bmp("ParentsBack", "parents")
-    points = [(x, y) for x in range(20, 780, 61) for y in range(96, 110, 4)]
+    points = [(x, y) for x in range(20, 780, 61) for y in (2, 5, 109)]
     return any(all(shot.pixel(dx + x, dy + y) == back.pixel(x, y) for x, y in points)
                for dx in range(0, 11) for dy in range(0, 41))
 
