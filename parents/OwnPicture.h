@@ -8,7 +8,7 @@
 
 #include "making/LineArt.h"
 #include "making/PageMaking.h"
-#include "ParentsTexts.h"
+#include "parentswindow/ParentsTexts.h"
 
 // The picture once read and traced; making the page again with other settings starts from here.
 struct OwnPicture {

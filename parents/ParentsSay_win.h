@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ParentsTexts.h"
+#include "parentswindow/ParentsTexts.h"
 #include "pages/KeptPages.h"
 
 // The text as the table has it, "%s" and "%d" still in it.

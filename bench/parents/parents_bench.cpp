@@ -14,7 +14,7 @@
 #include "OwnPicture.h"
 #include "making/PagePicture.h"
 #include "PageView.h"
-#include "ParentsLayout.h"
+#include "parentswindow/ParentsLayout.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "ParentsIds.h"
-#include "ParentsLayout.h"
+#include "parentswindow/ParentsIds.h"
+#include "parentswindow/ParentsLayout.h"
 #include "ParentsSay_win.h"
 #include "pages/BookPages.h"
 #include "string_tables.h"

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "ParentsButtons.h"
-#include "ParentsIds.h"
+#include "parentswindow/ParentsButtons.h"
+#include "parentswindow/ParentsIds.h"
 #include "pages/BookPages.h"
 #include "asset_files.h"
 

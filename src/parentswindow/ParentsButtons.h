@@ -2,7 +2,7 @@
 // draws each face (name up, name + "Dn" pressed) at its place, in each language with its words;
 // the program makes the buttons.
 #pragma once
-#include "ParentsTexts.h"
+#include "parentswindow/ParentsTexts.h"
 
 enum PARENTS_VIEW { VIEW_PAGE, VIEW_PREVIEW, VIEW_KEPT };
 
