@@ -13,8 +13,8 @@ class ByteWriter {
     void u32be(uint32_t v);
     void bytes(const void* p, size_t n);
     void append(const std::vector<uint8_t>& more) { bytes(more.data(), more.size()); }
-    size_t size() const { return data_.size(); }
-    const std::vector<uint8_t>& data() const { return data_; }
+    size_t byteCount() const { return data_.size(); }
+    const std::vector<uint8_t>& written() const { return data_; }
 
     // Writes the bytes to a file; the generator stops with a message when that fails.
     void save(const std::string& path) const;

@@ -134,7 +134,7 @@ std::vector<uint8_t> EntryData(const Image& image) {
                 row[size_t(x / 8)] |= uint8_t(0x80 >> (x % 8));
         out.append(row);
     }
-    return out.data();
+    return out.written();
 }
 
 // ICO and CUR share one layout; a cursor's entry holds its hot spot where an icon's holds planes

@@ -182,7 +182,7 @@ std::vector<uint8_t> Track::chunk(int endTick) const {
     out.bytes("MTrk", 4);
     out.u32be(uint32_t(body.size()));
     out.append(body);
-    return out.data();
+    return out.written();
 }
 
 } // namespace
