@@ -11,7 +11,7 @@ std::wstring ParentsWords(PARENTS_TEXT text) {
     return length > 0 ? std::wstring(words, size_t(length)) : L"";
 }
 
-std::wstring Said(const PARENTS_MESSAGE& message, const std::wstring& name) {
+std::wstring MessageText(const PARENTS_MESSAGE& message, const std::wstring& name) {
     return Filled(ParentsWords(message.text), message.numbers, name);
 }
 
@@ -48,7 +48,7 @@ std::wstring KeptTimeText(const KEPT_TIME& time) {
     std::wstring month;
     for (int m = 0; m < time.month; ++m)
         months >> month;
-    return Said({TEXT_KEPT_TIME, {time.day, time.year, time.hour, time.minute}}, month);
+    return MessageText({TEXT_KEPT_TIME, {time.day, time.year, time.hour, time.minute}}, month);
 }
 
 HFONT CreateParentsFont(int pixels) {

@@ -13,7 +13,7 @@ std::wstring ParentsWords(PARENTS_TEXT text);
 
 // The message in words: its numbers in place of its "%d"s and "%02d"s, `name` in place of its
 // "%s".
-std::wstring Said(const PARENTS_MESSAGE& message, const std::wstring& name = L"");
+std::wstring MessageText(const PARENTS_MESSAGE& message, const std::wstring& name = L"");
 
 // The same with the text's words given.
 std::wstring Filled(const std::wstring& words, const std::vector<int>& numbers,

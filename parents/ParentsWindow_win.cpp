@@ -84,7 +84,8 @@ void Fill(HDC hdc, const PARENTS_RECT& r, COLORREF colour) {
     FillRect(hdc, &rc, brush);
 }
 
-void Words(HDC hdc, const PARENTS_RECT& r, const std::wstring& text, UINT format) {
+// Words in the rectangle, as DrawText places them.
+void DrawWords(HDC hdc, const PARENTS_RECT& r, const std::wstring& text, UINT format) {
     RECT rc = {r.left, r.top, r.right, r.bottom};
     DrawTextW(hdc, text.c_str(), -1, &rc, format | DT_NOPREFIX);
 }
@@ -95,7 +96,7 @@ void ShowNoPage(HDC hdc, const PARENTS_RECT& r, const SHOWN_PAGE& shown, bool sm
     const bool missing = shown.missing;
     const PARENTS_TEXT text = small ? (missing ? TEXT_MISSING : TEXT_DAMAGED)
                                     : (missing ? TEXT_PAGE_MISSING : TEXT_PAGE_DAMAGED);
-    Words(hdc, NoPageWordsRect(r), ParentsWords(text), DT_CENTER | DT_WORDBREAK);
+    DrawWords(hdc, NoPageWordsRect(r), ParentsWords(text), DT_CENTER | DT_WORDBREAK);
 }
 
 // The six pages with their titles on their labels.
@@ -109,7 +110,7 @@ void PaintThumbs(HDC hdc) {
         else
             ShowNoPage(hdc, r, state.pages[page], true);
         HGDIOBJ words = SelectObject(hdc, state.titleFont);
-        Words(hdc, TitleWordsRect(page), Title(page), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        DrawWords(hdc, TitleWordsRect(page), Title(page), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
         SelectObject(hdc, words);
     }
 }
@@ -117,9 +118,10 @@ void PaintThumbs(HDC hdc) {
 void PaintSliders(HDC hdc) {
     const PARENTS_RECT top = SliderLabelRect(0), bottom = SliderRect(1);
     Fill(hdc, {top.left, top.top - 4, top.right, bottom.bottom + 4}, CREAM);
-    Words(hdc, SliderLabelRect(0), Said({TEXT_GAP_SLIDER, {state.gap}}), DT_CENTER | DT_WORDBREAK);
-    Words(hdc, SliderLabelRect(1), Said({TEXT_MIN_REGION_SLIDER, {state.minRegion}}),
-          DT_CENTER | DT_WORDBREAK);
+    DrawWords(hdc, SliderLabelRect(0), MessageText({TEXT_GAP_SLIDER, {state.gap}}),
+              DT_CENTER | DT_WORDBREAK);
+    DrawWords(hdc, SliderLabelRect(1), MessageText({TEXT_MIN_REGION_SLIDER, {state.minRegion}}),
+              DT_CENTER | DT_WORDBREAK);
 }
 
 // The kept colourings three by two, each with its time below it; the chosen one framed.
@@ -130,8 +132,8 @@ void PaintKept(HDC hdc) {
         if (i == state.keptChosen)
             Fill(hdc, {r.left - 4, r.top - 4, r.right + 4, r.bottom + 4}, CHOSEN);
         ShowPixels(hdc, r, state.kept[size_t(i)].picture);
-        Words(hdc, KeptTimeRect(i), KeptTimeText(state.kept[size_t(i)].kept.time),
-              DT_CENTER | DT_SINGLELINE);
+        DrawWords(hdc, KeptTimeRect(i), KeptTimeText(state.kept[size_t(i)].kept.time),
+                  DT_CENTER | DT_SINGLELINE);
     }
 }
 
@@ -174,11 +176,13 @@ void ShowView(HWND hwnd, PARENTS_VIEW view) {
     Redraw(hwnd);
 }
 
-void Say(const std::wstring& text) {
+// The words under the view.
+void ShowStatus(const std::wstring& text) {
     SetWindowTextW(state.status, text.c_str());
 }
 
-void Tell(HWND hwnd, const std::wstring& text, UINT icon) {
+// A message box over the window, with the program's name as its title.
+void ShowMessage(HWND hwnd, const std::wstring& text, UINT icon) {
     MessageBoxW(hwnd, text.c_str(), ParentsWords(TEXT_TITLE).c_str(), MB_OK | icon);
 }
 
@@ -186,12 +190,13 @@ void Tell(HWND hwnd, const std::wstring& text, UINT icon) {
 
 void OnSavePicture(HWND hwnd) {
     const SHOWN_PAGE& shown = state.pages[state.selected];
-    if (!shown.verdict.empty()) return Tell(hwnd, Said({TEXT_CANNOT_OPEN_PAGE}), MB_ICONWARNING);
+    if (!shown.verdict.empty())
+        return ShowMessage(hwnd, MessageText({TEXT_CANNOT_OPEN_PAGE}), MB_ICONWARNING);
     const std::wstring path = ChoosePictureToSave(hwnd, DatedPictureName(Title(state.selected)));
     if (path.empty()) return;
     if (!ReplaceWholeFile(path, PagePng(shown.page, 1)))
-        return Tell(hwnd, Said({TEXT_SAVE_FAILED}, path), MB_ICONWARNING);
-    Say(Said({TEXT_SAVED}, path));
+        return ShowMessage(hwnd, MessageText({TEXT_SAVE_FAILED}, path), MB_ICONWARNING);
+    ShowStatus(MessageText({TEXT_SAVED}, path));
 }
 
 // A name in `folder` that no file has yet: "Allosaurus 2026-12-21.png", else with " (2)" etc.
@@ -212,28 +217,29 @@ void OnSaveAll(HWND hwnd) {
         if (!shown.verdict.empty()) continue; // a missing page has no picture
         const std::wstring path = FreeName(folder, DatedPictureName(Title(page)));
         if (!ReplaceWholeFile(path, PagePng(shown.page, 1)))
-            return Tell(hwnd, Said({TEXT_SAVE_FAILED}, path), MB_ICONWARNING);
+            return ShowMessage(hwnd, MessageText({TEXT_SAVE_FAILED}, path), MB_ICONWARNING);
         ++saved;
     }
-    Say(Said({saved == PAGE_COUNT ? TEXT_SAVED_ALL : TEXT_SAVED_SOME}, folder));
+    ShowStatus(MessageText({saved == PAGE_COUNT ? TEXT_SAVED_ALL : TEXT_SAVED_SOME}, folder));
 }
 
 // -- changing pages ----------------------------------------------------------------------------
 
 // Puts the page file bytes in place of the selected page, unless the book is open.
 bool ChangePage(HWND hwnd, const std::vector<uint8_t>& bytes, PARENTS_TEXT done) {
-    if (IsBookOpen()) return Tell(hwnd, Said({TEXT_BOOK_OPEN}), MB_ICONWARNING), false;
+    if (IsBookOpen())
+        return ShowMessage(hwnd, MessageText({TEXT_BOOK_OPEN}), MB_ICONWARNING), false;
     std::filesystem::path kept;
     switch (ReplacePage(PageFileNames[state.selected], bytes, KeptTimeNow(), &kept)) {
     case PAGE_NOT_KEPT:
-        return Tell(hwnd, Said({TEXT_KEEP_FAILED}), MB_ICONWARNING), false;
+        return ShowMessage(hwnd, MessageText({TEXT_KEEP_FAILED}), MB_ICONWARNING), false;
     case PAGE_NOT_WRITTEN:
-        return Tell(hwnd, Said({TEXT_CHANGE_FAILED}), MB_ICONWARNING), false;
+        return ShowMessage(hwnd, MessageText({TEXT_CHANGE_FAILED}), MB_ICONWARNING), false;
     case PAGE_REPLACED:
         break;
     }
     LoadPages();
-    Say(Said({done}, Title(state.selected)));
+    ShowStatus(MessageText({done}, Title(state.selected)));
     return true;
 }
 
@@ -245,11 +251,11 @@ HWND ButtonWindow(int id) {
 
 void MakePreview(HWND hwnd) {
     state.ownPage = MakeOwnPage(state.own, state.gap, state.minRegion);
-    std::wstring text = Said(state.ownPage.summary);
+    std::wstring text = MessageText(state.ownPage.summary);
     for (const PARENTS_MESSAGE& warning : state.ownPage.warnings)
-        text += L" " + Said(warning);
+        text += L" " + MessageText(warning);
     EnableWindow(ButtonWindow(CMD_USE_PAGE), state.ownPage.usable);
-    Say(text);
+    ShowStatus(text);
     Redraw(hwnd);
 }
 
@@ -258,7 +264,7 @@ void OnOwnPicture(HWND hwnd) {
     if (path.empty()) return;
     OwnPicture own;
     if (const auto problem = ReadOwnPicture(path, own))
-        return Tell(hwnd, Said(*problem, FileNameOf(path)), MB_ICONWARNING);
+        return ShowMessage(hwnd, MessageText(*problem, FileNameOf(path)), MB_ICONWARNING);
     state.own = std::move(own);
     MakePreview(hwnd);
     ShowView(hwnd, VIEW_PREVIEW);
@@ -266,10 +272,10 @@ void OnOwnPicture(HWND hwnd) {
     // preview follow the settings.
     std::wstring warnings;
     for (const PARENTS_MESSAGE& warning : state.own.warnings)
-        warnings += (warnings.empty() ? L"" : L"\n\n") + Said(warning);
+        warnings += (warnings.empty() ? L"" : L"\n\n") + MessageText(warning);
     if (!warnings.empty()) {
         UpdateWindow(hwnd);
-        Tell(hwnd, warnings, MB_ICONWARNING);
+        ShowMessage(hwnd, warnings, MB_ICONWARNING);
     }
 }
 
@@ -298,7 +304,7 @@ void LoadKept() {
                                 KEPT_HEIGHT);
     state.keptChosen = -1;
     EnableWindow(ButtonWindow(CMD_BRING_BACK), FALSE);
-    Say(Said({state.kept.empty() ? TEXT_NOTHING_KEPT : TEXT_CHOOSE_KEPT}));
+    ShowStatus(MessageText({state.kept.empty() ? TEXT_NOTHING_KEPT : TEXT_CHOOSE_KEPT}));
 }
 
 void OnKept(HWND hwnd) {
@@ -311,7 +317,7 @@ void OnBringBack(HWND hwnd) {
     std::vector<uint8_t> bytes;
     if (ReadWholeFile(state.kept[size_t(state.keptChosen)].kept.path, &bytes) != WHOLE_FILE_READ ||
         bytes.empty())
-        return Tell(hwnd, Said({TEXT_CANNOT_OPEN_PAGE}), MB_ICONWARNING);
+        return ShowMessage(hwnd, MessageText({TEXT_CANNOT_OPEN_PAGE}), MB_ICONWARNING);
     if (ChangePage(hwnd, bytes, TEXT_BROUGHT_BACK)) ShowView(hwnd, VIEW_PAGE);
 }
 
@@ -343,10 +349,10 @@ void OnCommand(HWND hwnd, int id) {
     case CMD_BRING_BACK:
         return OnBringBack(hwnd);
     case CMD_HELP:
-        return Tell(hwnd, Said({TEXT_HELP_TEXT}), MB_ICONINFORMATION);
+        return ShowMessage(hwnd, MessageText({TEXT_HELP_TEXT}), MB_ICONINFORMATION);
     case CMD_BACK:
         state.own = OwnPicture();
-        Say(L"");
+        ShowStatus(L"");
         return ShowView(hwnd, VIEW_PAGE);
     }
 }
