@@ -2,7 +2,8 @@
 // fill: neither too few nor too many, none too small to hit, none that floods half the page, and
 // the points the drawings mark as different regions (sky and ground, body and eye) kept apart.
 // Small hands aim badly, so a region also needs a square of paper a wobbling pointer stays in,
-// and an outline as thick on a slant as across.
+// and an outline as thick on a slant as across; and where outlines meet they stay lines, not
+// pools of ink.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -127,11 +128,11 @@ TEST(AssetPages, RegionsAreClosedAndFillable) {
     }
 }
 
-// Per page: at most three regions without an 11x11 square of paper (the eye of a letter, a
-// dinosaur's eye), and the median region holding a 17x17 square. The figures are printed, so that
-// whoever redraws a page sees where it stands.
+// Per page: every region holds an 11x11 square of paper (the eye of a letter and a dinosaur's
+// eye too), and the median region a 17x17 square. The figures are printed, so that whoever
+// redraws a page sees where it stands.
 TEST(AssetPages, RegionsHoldASquareASmallHandCanHit) {
-    constexpr int kHittable = 11, kMedian = 17, kAllowedMisses = 3;
+    constexpr int kHittable = 11, kMedian = 17, kAllowedMisses = 0;
     for (const PageArt& page : kPages) {
         const PaperMask paper =
             PaperOfPristine(BitmapFile(AssetPath(std::string("pages/") + page.file)));
@@ -181,6 +182,44 @@ TEST(AssetPages, OutlinesAreAsThickOnASlantAsAcross) {
                     }
             }
         EXPECT_EQ(close, 0) << page.file;
+    }
+}
+
+// Ink that a square of 8x8 pixels fits in reads as a blot, not a line: outlines 5 pixels wide
+// meeting at a wide angle leave none, strokes meeting at a sharp angle or pupils drawn too large
+// do. Per page at most 500 pixels lie under such squares, pupils included; the figure and the
+// worst blots are printed.
+TEST(AssetPages, OutlinesMeetWithoutPoolsOfInk) {
+    constexpr int kBlot = 8, kAllowedPixels = 500;
+    for (const PageArt& page : kPages) {
+        const PaperMask paper =
+            PaperOfPristine(BitmapFile(AssetPath(std::string("pages/") + page.file)));
+        // ink[y][x] counts the ink pixels above and left of (x, y).
+        constexpr int W = PAGE_WIDTH + 1;
+        std::vector<int> ink(size_t(W * (PAGE_HEIGHT + 1)), 0);
+        for (int y = 0; y < PAGE_HEIGHT; ++y)
+            for (int x = 0; x < PAGE_WIDTH; ++x)
+                ink[size_t((y + 1) * W + x + 1)] =
+                    (paper[size_t(y * PAGE_WIDTH + x)] ? 0 : 1) + ink[size_t(y * W + x + 1)] +
+                    ink[size_t((y + 1) * W + x)] - ink[size_t(y * W + x)];
+        std::vector<uint8_t> pooled(paper.size(), 0);
+        std::ostringstream blots;
+        for (int y = 0; y + kBlot <= PAGE_HEIGHT; ++y)
+            for (int x = 0; x + kBlot <= PAGE_WIDTH; ++x) {
+                const int count = ink[size_t((y + kBlot) * W + x + kBlot)] -
+                                  ink[size_t(y * W + x + kBlot)] -
+                                  ink[size_t((y + kBlot) * W + x)] + ink[size_t(y * W + x)];
+                if (count < kBlot * kBlot) continue;
+                const bool fresh = !pooled[size_t(y * PAGE_WIDTH + x)] &&
+                                   !pooled[size_t(y * PAGE_WIDTH + x + kBlot - 1)];
+                if (fresh && blots.tellp() < 200) blots << " (" << x << "," << y << ")";
+                for (int dy = 0; dy < kBlot; ++dy)
+                    for (int dx = 0; dx < kBlot; ++dx)
+                        pooled[size_t((y + dy) * PAGE_WIDTH + x + dx)] = 1;
+            }
+        const int pixels = int(std::count(pooled.begin(), pooled.end(), 1));
+        std::printf("%s: %d pixels of ink under 8x8 blots\n", page.file, pixels);
+        EXPECT_LE(pixels, kAllowedPixels) << page.file << ": blots at" << blots.str();
     }
 }
 
