@@ -194,7 +194,7 @@ void OnSavePicture(HWND hwnd) {
         return ShowMessage(hwnd, MessageText({TEXT_CANNOT_OPEN_PAGE}), MB_ICONWARNING);
     const std::wstring path = ChoosePictureToSave(hwnd, DatedPictureName(Title(state.selected)));
     if (path.empty()) return;
-    if (!ReplaceWholeFile(path, PagePng(shown.page, 1)))
+    if (!ReplaceWholeFile(path, PagePng(shown.page)))
         return ShowMessage(hwnd, MessageText({TEXT_SAVE_FAILED}, path), MB_ICONWARNING);
     ShowStatus(MessageText({TEXT_SAVED}, path));
 }
@@ -216,7 +216,7 @@ void OnSaveAll(HWND hwnd) {
         const SHOWN_PAGE& shown = state.pages[page];
         if (!shown.verdict.empty()) continue; // a missing page has no picture
         const std::wstring path = FreeName(folder, DatedPictureName(Title(page)));
-        if (!ReplaceWholeFile(path, PagePng(shown.page, 1)))
+        if (!ReplaceWholeFile(path, PagePng(shown.page)))
             return ShowMessage(hwnd, MessageText({TEXT_SAVE_FAILED}, path), MB_ICONWARNING);
         ++saved;
     }

@@ -110,12 +110,12 @@ CrispPicture DrawCrispPage(const LoadedPage& page, const PageOutlines& outlines,
     const std::vector<uint8_t> indices = TopDown(page);
     const std::vector<int> nearest = NearestRegionPixel(indices);
     // Each colour index as it goes on paper: unpainted paper (and, for crayons, every region)
-    // white.
+    // white, unless the page is to look as on the screen.
     uint8_t ink[256][3];
     for (int i = 0; i < 256; ++i) {
         const PAGE_RGBQUAD& c = page.store.bmiPage.bmiColors[i];
-        const bool white =
-            i == COLOR_PAPER || (colours == PAGE_COLOURS::BLANK && i != COLOR_OUTLINE);
+        const bool white = (i == COLOR_PAPER && colours != PAGE_COLOURS::ON_SCREEN) ||
+                           (colours == PAGE_COLOURS::BLANK && i != COLOR_OUTLINE);
         ink[i][0] = white ? 255 : c.rgbRed;
         ink[i][1] = white ? 255 : c.rgbGreen;
         ink[i][2] = white ? 255 : c.rgbBlue;

@@ -9,8 +9,9 @@
 #include "making/PageOutlines.h"
 
 enum class PAGE_COLOURS {
-    BLANK,    // outlines on white paper, to colour with crayons
-    COLOURED, // as the child coloured it
+    BLANK,     // outlines on white paper, to colour with crayons
+    COLOURED,  // as the child coloured it
+    ON_SCREEN, // as the child coloured it, unpainted paper in the grey of the screen
 };
 
 struct CrispPicture {
@@ -19,8 +20,7 @@ struct CrispPicture {
 };
 
 // The page on a picture of width x height, as large as fits inside `margin` pixels of white all
-// round, in the middle. `outlines` are the page's own (in page pixels), from BookOutlinesOf or
-// TracedPageOutlines.
+// round, in the middle. `outlines` are the page's own (in page pixels), from OutlinesOfPage.
 CrispPicture DrawCrispPage(const LoadedPage& page, const PageOutlines& outlines, int width,
                            int height, int margin, PAGE_COLOURS colours);
 

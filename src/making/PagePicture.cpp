@@ -20,18 +20,21 @@ std::vector<uint8_t> PngBytes(int width, int height, int channels, const uint8_t
     return png;
 }
 
-std::vector<uint8_t> PagePng(const LoadedPage& page, int scale) {
+std::vector<uint8_t> PagePng(const LoadedPage& page) {
     // The program draws the store's pixels through the colour table of the page's header, which
     // the load has filled with the book's palette.
-    const int w = PAGE_WIDTH * scale, h = PAGE_HEIGHT * scale;
+    const int w = PAGE_WIDTH, h = PAGE_HEIGHT;
     std::vector<uint8_t> rgb(size_t(w) * size_t(h) * 3);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const int index =
-                page.pixels[size_t((PAGE_HEIGHT - 1 - y / scale) * PAGE_WIDTH + x / scale)];
+            const int index = page.pixels[size_t((PAGE_HEIGHT - 1 - y) * PAGE_WIDTH + x)];
             const PAGE_RGBQUAD& c = page.store.bmiPage.bmiColors[index];
             uint8_t* out = &rgb[(size_t(y) * size_t(w) + size_t(x)) * 3];
             out[0] = c.rgbRed, out[1] = c.rgbGreen, out[2] = c.rgbBlue;
         }
     return PngBytes(w, h, 3, rgb.data());
+}
+
+std::vector<uint8_t> PngOf(const CrispPicture& picture) {
+    return PngBytes(picture.width, picture.height, 3, picture.rgb.data());
 }

@@ -3,11 +3,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "making/CrispPage.h"
 #include "making/PageFiles.h"
 
 // PNG file bytes of pixels of 1 (grey), 2 (grey and alpha), 3 (colour) or 4 (colour and alpha)
 // channels, the top row first, rows packed.
 std::vector<uint8_t> PngBytes(int width, int height, int channels, const uint8_t* pixels);
 
-// PNG file bytes of the page, each page pixel a square of scale x scale pixels.
-std::vector<uint8_t> PagePng(const LoadedPage& page, int scale);
+// PNG file bytes of the page as the screen shows it, at its own size, pixel for pixel.
+std::vector<uint8_t> PagePng(const LoadedPage& page);
+
+// PNG file bytes of a page drawn from its outlines.
+std::vector<uint8_t> PngOf(const CrispPicture& picture);

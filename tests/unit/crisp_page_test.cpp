@@ -2,9 +2,13 @@
 // region in its colour.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "asset_files.h"
 #include "crisp_measures.h"
+#include "making/BookOutlines.h"
 #include "making/CrispPage.h"
 #include "pages/PageStore.h"
 
@@ -125,4 +129,59 @@ TEST(CrispPage, APageOnA4FillsTheSheetInsideItsMargin) {
     for (int x : {A4_300DPI_MARGIN - 2, A4_300DPI_LONG - A4_300DPI_MARGIN + 1})
         EXPECT_TRUE(white(x, A4_300DPI_SHORT / 2)) << x;
     EXPECT_FALSE(white(A4_300DPI_MARGIN + 2, A4_300DPI_SHORT / 2));
+}
+
+TEST(CrispPage, TheBooksPagesAreDrawnFromTheirOwnOutlinesSmoothAndInTheirColours) {
+    ASSERT_EQ(BookDrawings().size(), 6u) << "the generator's page-outlines.inc";
+    for (const char* name : {"ALLOSAUR.PG2", "CERATOSA.PG2", "COMPSOGN.PG2", "PROTOCER.PG2",
+                             "ZEPHYROS.PG2", "BUY_ME2.PG2"}) {
+        LoadedPage page;
+        ASSERT_EQ(LoadPageFile(AssetPath(std::string("pages/") + name), page), "") << name;
+        // Every page as printed for crayons; one coloured, and one turned into an own page.
+        struct Case {
+            const char* what;
+            PAGE_COLOURS colours;
+        };
+        std::vector<Case> cases = {{"pristine", PAGE_COLOURS::BLANK}};
+        if (name == std::string("ALLOSAUR.PG2"))
+            cases.push_back({"coloured", PAGE_COLOURS::COLOURED});
+        if (name == std::string("PROTOCER.PG2"))
+            cases.push_back({"own (the drawing mirrored)", PAGE_COLOURS::COLOURED});
+        for (const Case& c : cases) {
+            if (c.colours == PAGE_COLOURS::COLOURED) PaintRegions(page);
+            if (std::string(c.what).rfind("own", 0) == 0)
+                for (int row = 0; row < PAGE_HEIGHT; ++row)
+                    std::reverse(&page.pixels[size_t(row) * PAGE_WIDTH],
+                                 &page.pixels[size_t(row + 1) * PAGE_WIDTH]);
+            const PageOutlines outlines = OutlinesOfPage(page, BookDrawings());
+            const PageOutlines traced = TracedPageOutlines(page);
+            EXPECT_EQ(outlines.loops.size() == traced.loops.size() &&
+                          outlines.loops[0].size() == traced.loops[0].size(),
+                      std::string(c.what).rfind("own", 0) == 0)
+                << name << " " << c.what << ": the book's outlines for the book's drawing";
+            const CrispPicture p = DrawCrispPage(page, outlines, PAGE_WIDTH * SCALE,
+                                                 PAGE_HEIGHT * SCALE, 0, c.colours);
+            const Figures f = Measure(page, p, SCALE, c.colours);
+            EXPECT_LE(f.roughness, 0.08) << name << " " << c.what;
+            EXPECT_GE(f.overlap, 0.75) << name << " " << c.what;
+            EXPECT_GE(f.colours, 0.98) << name << " " << c.what;
+        }
+    }
+}
+
+TEST(CrispPage, OutlinesKeepThroughTheirFileAndADamagedFileGivesNone) {
+    PageOutlines outlines;
+    outlines.loops = {{{1.5f, 2.0f}, {659.9375f, 0.0f}, {0.0f, 459.5f}}, {{3, 4}, {5, 6}, {7, 8}}};
+    const std::vector<uint8_t> bytes = BookOutlinesBytes({{0x0123456789abcdefull, outlines}});
+    const std::vector<BOOK_DRAWING> back = ReadBookOutlines(bytes.data(), bytes.size());
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0].key, 0x0123456789abcdefull);
+    ASSERT_EQ(back[0].outlines.loops.size(), 2u);
+    EXPECT_EQ(back[0].outlines.loops[0][1].x, 659.9375f);
+    EXPECT_EQ(back[0].outlines.loops[0][2].y, 459.5f);
+    for (size_t cut : {size_t(0), size_t(3), size_t(20), bytes.size() - 1})
+        EXPECT_TRUE(ReadBookOutlines(bytes.data(), cut).empty()) << cut;
+    std::vector<uint8_t> longer = bytes;
+    longer.push_back(0);
+    EXPECT_TRUE(ReadBookOutlines(longer.data(), longer.size()).empty());
 }

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <map>
 
+#include "making/BookOutlines.h"
+#include "making/CrispPage.h"
 #include "making/LineArt.h"
 #include "making/PageFiles.h"
 #include "making/PageMaking.h"
@@ -197,7 +199,13 @@ int Show(const CommandLine& line, std::ostream&, std::ostream& err) {
                       "page\n",
                1;
     if (!LoadNamedPage(line.files[0], page, err)) return 1;
-    if (!ReplaceWholeFile(SystemPath(line.files[1]), PagePng(page, scale)))
+    // Larger than the page, it is drawn from its outlines, as the parents' program prints it.
+    const std::vector<uint8_t> png =
+        scale == 1
+            ? PagePng(page)
+            : PngOf(DrawCrispPage(page, OutlinesOfPage(page, BookDrawings()), PAGE_WIDTH * scale,
+                                  PAGE_HEIGHT * scale, 0, PAGE_COLOURS::ON_SCREEN));
+    if (!ReplaceWholeFile(SystemPath(line.files[1]), png))
         return err << "pagetool: cannot write " << line.files[1] << "\n", 1;
     return 0;
 }
