@@ -13,10 +13,12 @@
 #include "ParentsFiles_win.h"
 #include "parentswindow/ParentsIds.h"
 #include "parentswindow/ParentsLayout.h"
+#include "ParentsPrint_win.h"
 #include "ParentsSay_win.h"
 #include "base/App_win.h"
 #include "base/BitmapDraw_win.h"
 #include "base/GdiOwners_win.h"
+#include "making/BookOutlines.h"
 #include "making/PagePicture.h"
 #include "pages/BookPages.h"
 #include "pages/PageReplacement.h"
@@ -188,13 +190,18 @@ void ShowMessage(HWND hwnd, const std::wstring& text, UINT icon) {
 
 // -- saving pictures ---------------------------------------------------------------------------
 
+// The page as a picture of a sheet of A4 at 300 dots an inch, drawn from its outlines, as printed.
+std::vector<uint8_t> SheetPng(const LoadedPage& page) {
+    return A4Png(page, OutlinesOfPage(page, BookDrawings()));
+}
+
 void OnSavePicture(HWND hwnd) {
     const SHOWN_PAGE& shown = state.pages[state.selected];
     if (!shown.verdict.empty())
         return ShowMessage(hwnd, MessageText({TEXT_CANNOT_OPEN_PAGE}), MB_ICONWARNING);
     const std::wstring path = ChoosePictureToSave(hwnd, DatedPictureName(Title(state.selected)));
     if (path.empty()) return;
-    if (!ReplaceWholeFile(path, PagePng(shown.page)))
+    if (!ReplaceWholeFile(path, SheetPng(shown.page)))
         return ShowMessage(hwnd, MessageText({TEXT_SAVE_FAILED}, path), MB_ICONWARNING);
     ShowStatus(MessageText({TEXT_SAVED}, path));
 }
@@ -216,7 +223,7 @@ void OnSaveAll(HWND hwnd) {
         const SHOWN_PAGE& shown = state.pages[page];
         if (!shown.verdict.empty()) continue; // a missing page has no picture
         const std::wstring path = FreeName(folder, DatedPictureName(Title(page)));
-        if (!ReplaceWholeFile(path, PagePng(shown.page)))
+        if (!ReplaceWholeFile(path, SheetPng(shown.page)))
             return ShowMessage(hwnd, MessageText({TEXT_SAVE_FAILED}, path), MB_ICONWARNING);
         ++saved;
     }
@@ -247,6 +254,58 @@ HWND ButtonWindow(int id) {
     for (int i = 0; i < PARENTS_BUTTON_COUNT; ++i)
         if (ParentsButtons[i].id == id) return state.buttons[i];
     return nullptr;
+}
+
+// -- printing ----------------------------------------------------------------------------------
+
+// What to print, chosen from a menu under the Print button: this page or all six, blank for
+// crayons or as coloured.
+enum PRINT_CHOICE {
+    PRINT_PAGE_BLANK = 1,
+    PRINT_PAGE_COLOURED,
+    PRINT_ALL_BLANK,
+    PRINT_ALL_COLOURED
+};
+
+int ChoosePrintChoice(HWND hwnd, HWND button) {
+    HMENU menu = CreatePopupMenu();
+    const PARENTS_TEXT words[] = {TEXT_PRINT_PAGE_BLANK, TEXT_PRINT_PAGE_COLOURED,
+                                  TEXT_PRINT_ALL_BLANK, TEXT_PRINT_ALL_COLOURED};
+    for (int i = 0; i < 4; ++i)
+        AppendMenuW(menu, MF_STRING, UINT_PTR(PRINT_PAGE_BLANK + i),
+                    ParentsWords(words[i]).c_str());
+    RECT r = {};
+    GetWindowRect(button, &r);
+    const int choice = int(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_LEFTALIGN | TPM_TOPALIGN,
+                                          r.left, r.bottom, 0, hwnd, nullptr));
+    DestroyMenu(menu);
+    return choice;
+}
+
+void OnPrint(HWND hwnd) {
+    const int choice = ChoosePrintChoice(hwnd, ButtonWindow(CMD_PRINT));
+    if (!choice) return;
+    const bool all = choice == PRINT_ALL_BLANK || choice == PRINT_ALL_COLOURED;
+    const PAGE_COLOURS colours = choice == PRINT_PAGE_BLANK || choice == PRINT_ALL_BLANK
+                                     ? PAGE_COLOURS::BLANK
+                                     : PAGE_COLOURS::COLOURED;
+    std::vector<const LoadedPage*> pages;
+    for (int page = 0; page < PAGE_COUNT; ++page)
+        if ((all || page == state.selected) && state.pages[page].verdict.empty())
+            pages.push_back(&state.pages[page].page);
+    if (pages.empty()) return ShowMessage(hwnd, MessageText({TEXT_CANNOT_OPEN_PAGE}), MB_ICONWARNING);
+    const std::wstring job = ParentsWords(TEXT_TITLE) + (all ? L"" : L": " + Title(state.selected));
+    const PRINT_OUTCOME outcome = PrintPages(hwnd, pages, colours, job);
+    switch (outcome.result) {
+    case PRINT_RESULT::PRINTED:
+        return ShowStatus(MessageText({TEXT_PRINTED}, outcome.printer));
+    case PRINT_RESULT::BOOK_PRINTING:
+        return ShowMessage(hwnd, MessageText({TEXT_BOOK_PRINTING}), MB_ICONWARNING);
+    case PRINT_RESULT::FAILED:
+        return ShowMessage(hwnd, MessageText({TEXT_PRINT_FAILED}, outcome.printer), MB_ICONWARNING);
+    case PRINT_RESULT::CANCELLED:
+        return;
+    }
 }
 
 void MakePreview(HWND hwnd) {
@@ -338,6 +397,8 @@ void OnCommand(HWND hwnd, int id) {
         return OnSavePicture(hwnd);
     case CMD_SAVE_ALL:
         return OnSaveAll(hwnd);
+    case CMD_PRINT:
+        return OnPrint(hwnd);
     case CMD_OWN_PICTURE:
         return OnOwnPicture(hwnd);
     case CMD_USE_PAGE:

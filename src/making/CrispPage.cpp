@@ -176,6 +176,20 @@ CrispPicture DrawCrispPage(const LoadedPage& page, const PageOutlines& outlines,
     return picture;
 }
 
+CrispPicture DrawCrispSheet(const LoadedPage& page, const PageOutlines& outlines, int width,
+                            int height, int margin, PAGE_COLOURS colours) {
+    if (width >= height) return DrawCrispPage(page, outlines, width, height, margin, colours);
+    const CrispPicture across = DrawCrispPage(page, outlines, height, width, margin, colours);
+    CrispPicture turned{width, height, std::vector<uint8_t>(across.rgb.size())};
+    for (int y = 0; y < height; ++y) {
+        uint8_t* out = &turned.rgb[size_t(y) * size_t(width) * 3];
+        const uint8_t* in = &across.rgb[size_t(height - 1 - y) * 3];
+        for (int x = 0; x < width; ++x, out += 3, in += size_t(height) * 3)
+            out[0] = in[0], out[1] = in[1], out[2] = in[2];
+    }
+    return turned;
+}
+
 PageOutlines TracedPageOutlines(const LoadedPage& page) {
     const PaperMask paper = PaperOf(page.pixels);
     std::vector<uint8_t> ink(paper.size());

@@ -24,6 +24,12 @@ struct CrispPicture {
 CrispPicture DrawCrispPage(const LoadedPage& page, const PageOutlines& outlines, int width,
                            int height, int margin, PAGE_COLOURS colours);
 
+// The page on a sheet of width x height as DrawCrispPage draws it, turned a quarter turn on a sheet
+// higher than wide so that it fills it, as the book prints: the page's top edge along the sheet's
+// left edge, its top-right corner at the top left.
+CrispPicture DrawCrispSheet(const LoadedPage& page, const PageOutlines& outlines, int width,
+                            int height, int margin, PAGE_COLOURS colours);
+
 // The outlines of the page's own drawing, traced from its pixels: what a page that is not one of
 // the book's drawings is drawn from.
 PageOutlines TracedPageOutlines(const LoadedPage& page);

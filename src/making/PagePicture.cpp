@@ -38,3 +38,8 @@ std::vector<uint8_t> PagePng(const LoadedPage& page) {
 std::vector<uint8_t> PngOf(const CrispPicture& picture) {
     return PngBytes(picture.width, picture.height, 3, picture.rgb.data());
 }
+
+std::vector<uint8_t> A4Png(const LoadedPage& page, const PageOutlines& outlines) {
+    return PngOf(DrawCrispPage(page, outlines, A4_300DPI_LONG, A4_300DPI_SHORT, A4_300DPI_MARGIN,
+                               PAGE_COLOURS::COLOURED));
+}

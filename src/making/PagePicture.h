@@ -15,3 +15,7 @@ std::vector<uint8_t> PagePng(const LoadedPage& page);
 
 // PNG file bytes of a page drawn from its outlines.
 std::vector<uint8_t> PngOf(const CrispPicture& picture);
+
+// PNG file bytes of the page on a sheet of A4 at 300 dots an inch (3508x2480), drawn from its
+// outlines as printed: the picture the parents' program saves.
+std::vector<uint8_t> A4Png(const LoadedPage& page, const PageOutlines& outlines);

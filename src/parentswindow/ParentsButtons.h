@@ -16,6 +16,7 @@ enum PARENTS_COMMAND {
     CMD_USE_PAGE,
     CMD_BRING_BACK,
     CMD_BACK,
+    CMD_PRINT,
     CMD_GAP_SLIDER = 301,
     CMD_MIN_REGION_SLIDER,
 };
@@ -40,5 +41,6 @@ constexpr PARENTS_BUTTON ParentsButtons[] = {
     {CMD_USE_PAGE, "UsePage", TEXT_USE_PAGE, 4, IN_PREVIEW},
     {CMD_BRING_BACK, "BringBack", TEXT_BRING_BACK, 4, IN_KEPT},
     {CMD_BACK, "Back", TEXT_BACK, 5, IN_PREVIEW | IN_KEPT},
+    {CMD_PRINT, "PrintPages", TEXT_PRINT, 6, IN_PAGE},
 };
 constexpr int PARENTS_BUTTON_COUNT = int(sizeof ParentsButtons / sizeof ParentsButtons[0]);

@@ -62,7 +62,7 @@ constexpr PARENTS_RECT STATUS_TEXT_RECT = {STATUS_RECT.left + 10, STATUS_RECT.to
 
 // The buttons, one above the other right of the view. In the preview the first four places
 // hold the two sliders instead.
-constexpr int BUTTON_WIDTH = 232, BUTTON_HEIGHT = 46, BUTTON_SLOTS = 6;
+constexpr int BUTTON_WIDTH = 232, BUTTON_HEIGHT = 46, BUTTON_SLOTS = 7;
 constexpr PARENTS_RECT ButtonRect(int slot) {
     return {550, 118 + 54 * slot, 550 + BUTTON_WIDTH, 118 + 54 * slot + BUTTON_HEIGHT};
 }

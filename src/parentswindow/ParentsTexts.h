@@ -56,7 +56,15 @@
     X(TEXT_PNG_PICTURE, "parents:png-picture")                                                     \
     X(TEXT_PICTURES, "parents:pictures")                                                           \
     X(TEXT_ALL_FILES, "parents:all-files")                                                         \
-    X(TEXT_CHOOSE_FOLDER, "parents:choose-folder")
+    X(TEXT_CHOOSE_FOLDER, "parents:choose-folder")                                                 \
+    X(TEXT_PRINT, "parents:print")                                                                 \
+    X(TEXT_PRINT_PAGE_BLANK, "parents:print-page-blank")                                           \
+    X(TEXT_PRINT_PAGE_COLOURED, "parents:print-page-coloured")                                     \
+    X(TEXT_PRINT_ALL_BLANK, "parents:print-all-blank")                                             \
+    X(TEXT_PRINT_ALL_COLOURED, "parents:print-all-coloured")                                       \
+    X(TEXT_BOOK_PRINTING, "parents:book-printing")                                                 \
+    X(TEXT_PRINTED, "parents:printed")                                                             \
+    X(TEXT_PRINT_FAILED, "parents:print-failed")
 
 enum PARENTS_TEXT {
 #define PARENTS_TEXT_NAME(name, key) name,

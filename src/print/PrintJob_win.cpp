@@ -10,6 +10,8 @@
 
 #include <commdlg.h>
 
+#include <cstdio>
+
 int nPrintLayout = PRINT_DEFAULT;
 
 namespace {
@@ -30,6 +32,9 @@ void RunPrintJob(HDC hdcPrn) {
     if (!xPage && !yPage) ReportAssertion("xPage || yPage", "Print", ASSERT_LINE_PAGE_SIZE);
 
     LONG_OPERATION job;
+    char name[64];
+    BuildPrintingName(name);
+    const OWNED_HANDLE<HANDLE, CloseHandle> printing(CreateMutexA(nullptr, TRUE, name));
     SetAbortProc(hdcPrn, PrintAbortProc);
 
     DocInfo.lpszDocName = LoadResString(IDS_PRINTJOB, 0); // the job's name in the print queue
@@ -56,6 +61,11 @@ BOOL ShowPrintDialog(PRINTDLGA* pPrintDlg) {
 }
 
 } // namespace
+
+void BuildPrintingName(char (&name)[64]) {
+    std::snprintf(name, sizeof name, "PigmentiaPrinting-%s",
+                  "5b0e7c2a-93d4-4f61-a8e2-1c7d40f9b356");
+}
 
 HDC ChoosePrinter(HWND hWndOwner) {
     // Device mode and names start empty every time, so the dialog opens on the default printer.

@@ -61,6 +61,8 @@ def test_the_pages_show_as_the_tool_shows_them_and_are_saved_as_its_pictures():
                 continue
             assert status == 0, said
             shown_by_tool[page] = read_png(game.folder / f"{page}.png")
+            status, said = game.pagetool("show", name, f"{page}-a4.png", "--paper", "a4")
+            assert status == 0, said
 
         window = start_parents(game)
         origin = client_origin(window)
@@ -82,12 +84,12 @@ def test_the_pages_show_as_the_tool_shows_them_and_are_saved_as_its_pictures():
         game.wait_for(lambda: view(game.screenshot(), origin) == big, timeout=10,
                       what="the coloured page in the big view")
 
-        # Saved as a picture, it is the picture the page tool makes of it.
+        # Saved as a picture, it is the picture of A4 the page tool makes of it.
         saved = game.tmp / "saved page.png"
         press(game, window, SAVE_PICTURE)
         choose_in_dialog(game, saved)
         game.wait_for(saved.exists, timeout=10, what="the saved picture")
-        assert saved.read_bytes() == (game.folder / "1.png").read_bytes()
+        assert saved.read_bytes() == (game.folder / "1-a4.png").read_bytes()
         assert not list(game.tmp.glob("*.tmp"))
 
         # All six into the folder the dialog offers, the user's Pictures: the damaged page has no
@@ -104,7 +106,7 @@ def test_the_pages_show_as_the_tool_shows_them_and_are_saved_as_its_pictures():
             path = folder / f"{title} {day}.png"
             assert path.exists() == (page != 3), path
             if page != 3:
-                assert path.read_bytes() == (game.folder / f"{page}.png").read_bytes(), page
+                assert path.read_bytes() == (game.folder / f"{page}-a4.png").read_bytes(), page
 
 
 def choose_page(game, origin, page):

@@ -21,7 +21,7 @@ namespace {
 
 constexpr char USAGE[] =
     "usage: pagetool make INPUT OUTPUT.PG2 [--gap N] [--min-region N] [--detail merge|keep]\n"
-    "       pagetool show PAGE.PG2 OUTPUT.png [--scale N]\n"
+    "       pagetool show PAGE.PG2 OUTPUT.png [--scale N | --paper a4]\n"
     "       pagetool check PAGE.PG2 [--at X,Y]...\n"
     "       pagetool reset PAGE.PG2 PRISTINE.PG2\n"
     "       pagetool kept PAGE.PG2\n"
@@ -187,8 +187,10 @@ bool LoadNamedPage(const std::string& path, LoadedPage& page, std::ostream& err)
 
 int Show(const CommandLine& line, std::ostream&, std::ostream& err) {
     int scale = 1;
-    if (line.files.size() != 2 || !OnlyOptions(line, {"--scale"}) ||
-        !Number(line, "--scale", 1, 8, 1, scale))
+    std::string paper;
+    if (line.files.size() != 2 || !OnlyOptions(line, {"--scale", "--paper"}) ||
+        !Number(line, "--scale", 1, 8, 1, scale) || !Word(line, "--paper", {"", "a4"}, paper) ||
+        (line.options.count("--scale") && line.options.count("--paper")))
         return err << USAGE, 2;
     LoadedPage page;
     // One slip of the keyboard must not turn the child's page into a picture of it; the page
@@ -199,12 +201,14 @@ int Show(const CommandLine& line, std::ostream&, std::ostream& err) {
                       "page\n",
                1;
     if (!LoadNamedPage(line.files[0], page, err)) return 1;
-    // Larger than the page, it is drawn from its outlines, as the parents' program prints it.
+    // Larger than the page, it is drawn from its outlines; on A4 as the parents' program saves it.
+    const PageOutlines outlines =
+        scale == 1 && paper.empty() ? PageOutlines() : OutlinesOfPage(page, BookDrawings());
     const std::vector<uint8_t> png =
-        scale == 1
-            ? PagePng(page)
-            : PngOf(DrawCrispPage(page, OutlinesOfPage(page, BookDrawings()), PAGE_WIDTH * scale,
-                                  PAGE_HEIGHT * scale, 0, PAGE_COLOURS::ON_SCREEN));
+        !paper.empty() ? A4Png(page, outlines)
+        : scale == 1   ? PagePng(page)
+                     : PngOf(DrawCrispPage(page, outlines, PAGE_WIDTH * scale, PAGE_HEIGHT * scale,
+                                           0, PAGE_COLOURS::ON_SCREEN));
     if (!ReplaceWholeFile(SystemPath(line.files[1]), png))
         return err << "pagetool: cannot write " << line.files[1] << "\n", 1;
     return 0;
