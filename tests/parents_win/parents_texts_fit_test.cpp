@@ -19,6 +19,7 @@ namespace {
 // longest page title and a usual folder of pictures.
 const std::vector<int> kNumbers = {9999, 9999};
 const std::wstring kFolder = L"C:\\users\\parent\\Pictures";
+const std::wstring kPrinter = L"The office printer upstairs (colour, both sides)";
 
 class ParentsTextsFit : public ::testing::Test {
   protected:
@@ -84,7 +85,7 @@ TEST_F(ParentsTextsFit, EveryTextFitsItsPlaceInEveryLanguage) {
               words(TEXT_SAVED_ALL, kFolder), words(TEXT_SAVED_SOME, kFolder),
               words(TEXT_PAGE_USED, longestTitle), words(TEXT_DRAWING_BACK, longestTitle),
               words(TEXT_BROUGHT_BACK, longestTitle), words(TEXT_NOTHING_KEPT),
-              words(TEXT_CHOOSE_KEPT)})
+              words(TEXT_CHOOSE_KEPT), words(TEXT_PRINTED, kPrinter)})
             ExpectFits(said, STATUS_TEXT_RECT, DT_WORDBREAK, language);
         ExpectFits(words(TEXT_GAP_SLIDER), SliderLabelRect(0), DT_CENTER | DT_WORDBREAK, language);
         ExpectFits(words(TEXT_MIN_REGION_SLIDER), SliderLabelRect(1), DT_CENTER | DT_WORDBREAK,
