@@ -38,16 +38,6 @@ bool SendPage(HDC printer, const LoadedPage& page, PAGE_COLOURS colours) {
                          DIB_RGB_COLORS, SRCCOPY) > 0;
 }
 
-// Keeps the window painting while the job spools; the job is never cancelled from here.
-BOOL CALLBACK KeepPainting(HDC, int) {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-    return TRUE;
-}
-
 std::wstring PrinterName(HGLOBAL devNames) {
     const auto* names = devNames ? static_cast<const DEVNAMES*>(GlobalLock(devNames)) : nullptr;
     if (!names) return L"";
@@ -82,7 +72,7 @@ bool JOB_UNDER_WAY::busy = false;
 
 bool PrintJob(HDC printer, const std::vector<const LoadedPage*>& pages, PAGE_COLOURS colours,
               const std::wstring& jobName, int copies) {
-    SetAbortProc(printer, KeepPainting);
+    SetAbortProc(printer, PrintAbortProc); // the window keeps painting while the job spools
     DOCINFOW doc = {sizeof doc, jobName.c_str(), nullptr, nullptr, 0};
     if (StartDocW(printer, &doc) <= 0) return false;
     bool ok = true;

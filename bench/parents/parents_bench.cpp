@@ -11,6 +11,7 @@
 #include <fstream>
 #include <vector>
 
+#include "BestTime.h"
 #include "OwnPicture.h"
 #include "making/PagePicture.h"
 #include "PageView.h"
@@ -27,17 +28,6 @@ bool Ink(int x, int y) {
     const bool rim =
         ax <= 150 && ay <= 160 && (corner > 32 || ax > 142 || ay > 152) && corner <= 40;
     return rim || (ax <= 150 && ay <= 160 && (ax < 4 || ay < 4));
-}
-
-template <class WORK> double BestSeconds(int n, WORK work) {
-    double best = 1e9;
-    for (int i = 0; i < n; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        best = std::min(
-            best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return best;
 }
 
 } // namespace

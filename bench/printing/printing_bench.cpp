@@ -4,12 +4,14 @@
 // the ink's overlap with the page's scaled up (at least 0.75) and the share of regions whose
 // centre keeps its colour (at least 98%). Then the time of a page on A4 at 300 dpi, of the sheet
 // at the PDF printer's resolution as a print job renders it, and of the saved picture's PNG, as
-// shares of what a parent should wait at most.
+// shares of what a parent should wait at most. Page files named on the command line are measured
+// too, as they are.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
 
+#include "BestTime.h"
 #include "crisp_measures.h"
 #include "making/BookOutlines.h"
 #include "making/CrispPage.h"
@@ -20,29 +22,6 @@
 namespace {
 
 constexpr int SCALE = 5;
-
-template <class WORK> double BestSeconds(int n, WORK work) {
-    double best = 1e9;
-    for (int i = 0; i < n; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        best = std::min(
-            best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return best;
-}
-
-// Each region in a colour of its own, as a child might have coloured it.
-void Colour(LoadedPage& page) {
-    const PageRegions regions = FindRegions(PaperOf(page.pixels));
-    for (int y = 0; y < PAGE_HEIGHT; ++y)
-        for (int x = 0; x < PAGE_WIDTH; ++x) {
-            const int r = regions.label[size_t(y) * PAGE_WIDTH + size_t(x)];
-            if (r >= 0)
-                page.pixels[size_t(PAGE_HEIGHT - 1 - y) * PAGE_WIDTH + size_t(x)] =
-                    uint8_t(1 + (r * 37) % 224 == 85 ? 86 : 1 + (r * 37) % 224);
-        }
-}
 
 // An own page: a drawing (the Protoceratops's, at three quarters of its size and shifted) made
 // into a page as the parents' program makes an own picture into one.
@@ -77,7 +56,7 @@ void Figures(const char* name, const LoadedPage& page, PAGE_COLOURS colours) {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
     if (BookDrawings().size() != 6) return std::puts("the book's outlines are not built in"), 1;
     const char* files[] = {"ALLOSAUR.PG2", "CERATOSA.PG2", "COMPSOGN.PG2",
                            "PROTOCER.PG2", "ZEPHYROS.PG2", "BUY_ME2.PG2"};
@@ -92,11 +71,15 @@ int main() {
         Figures(files[i], pages[i], PAGE_COLOURS::BLANK);
     LoadedPage coloured, own;
     LoadPageFile(std::string(PIGMENTIA_ASSET_DIR) + "/pages/" + files[0], coloured);
-    Colour(coloured);
+    ColourEveryRegion(coloured);
     Figures("ALLOSAUR.PG2 coloured", coloured, PAGE_COLOURS::COLOURED);
     MakeOwnPage(pages[3], own);
-    Colour(own);
+    ColourEveryRegion(own);
     Figures("own page, coloured", own, PAGE_COLOURS::COLOURED);
+    for (int i = 1; i < argc; ++i) { // page files of one's own, as they are
+        LoadedPage extra;
+        if (LoadPageFile(argv[i], extra).empty()) Figures(argv[i], extra, PAGE_COLOURS::COLOURED);
+    }
 
     const double a4 = BestSeconds(5, [&] {
         DrawCrispPage(coloured, OutlinesOfPage(coloured, BookDrawings()), A4_300DPI_LONG,

@@ -118,3 +118,15 @@ inline CrispPicture BlockyPage(const LoadedPage& page, int scale) {
         }
     return p;
 }
+
+// Every region of the page painted a bright colour of its own, as a child might colour it.
+inline void ColourEveryRegion(LoadedPage& page) {
+    const PageRegions regions = FindRegions(PaperOf(page.pixels));
+    for (int y = 0; y < PAGE_HEIGHT; ++y)
+        for (int x = 0; x < PAGE_WIDTH; ++x) {
+            const int r = regions.label[size_t(y) * PAGE_WIDTH + size_t(x)];
+            if (r >= 0)
+                page.pixels[size_t(PAGE_HEIGHT - 1 - y) * PAGE_WIDTH + size_t(x)] =
+                    uint8_t(40 + (r * 7) % 40);
+        }
+}

@@ -32,18 +32,6 @@ bool CircleAndSlant(double x, double y) {
     return std::fabs(r - 120) < 2 || (across < 2 && along > 0 && along < len);
 }
 
-// Each region painted a bright colour of its own.
-void PaintRegions(LoadedPage& page) {
-    const PageRegions regions = FindRegions(PaperOf(page.pixels));
-    for (int y = 0; y < PAGE_HEIGHT; ++y)
-        for (int x = 0; x < PAGE_WIDTH; ++x) {
-            const int r = regions.label[size_t(y) * PAGE_WIDTH + size_t(x)];
-            if (r >= 0)
-                page.pixels[size_t(PAGE_HEIGHT - 1 - y) * PAGE_WIDTH + size_t(x)] =
-                    uint8_t(40 + (r * 7) % 40);
-        }
-}
-
 struct Figures {
     double roughness, overlap, colours;
 };
@@ -66,7 +54,7 @@ CrispPicture AtScale(const LoadedPage& page, PAGE_COLOURS colours) {
 TEST(CrispPage, ACircleAndASlantAreSmoothAtFiveTimesTheirSizeAndKeepTheirColours) {
     LoadedPage page;
     DrawPage(page, CircleAndSlant);
-    PaintRegions(page);
+    ColourEveryRegion(page);
     const Figures blocky = Measure(page, BlockyPage(page, SCALE), SCALE, PAGE_COLOURS::COLOURED);
     EXPECT_GT(blocky.roughness, 0.25) << "the steps of the pixels, scaled up";
     for (PAGE_COLOURS colours : {PAGE_COLOURS::COLOURED, PAGE_COLOURS::BLANK}) {
@@ -104,7 +92,7 @@ TEST(CrispPage, ASquareKeepsItsCornersAndThePageEdgeItsInk) {
 TEST(CrispPage, APageOnA4FillsTheSheetInsideItsMargin) {
     LoadedPage page;
     DrawPage(page, CircleAndSlant);
-    PaintRegions(page);
+    ColourEveryRegion(page);
     const CrispPicture p = DrawCrispPage(page, TracedPageOutlines(page), A4_300DPI_LONG,
                                          A4_300DPI_SHORT, A4_300DPI_MARGIN, PAGE_COLOURS::COLOURED);
     ASSERT_EQ(p.rgb.size(), size_t(A4_300DPI_LONG) * A4_300DPI_SHORT * 3);
@@ -148,7 +136,7 @@ TEST(CrispPage, TheBooksPagesAreDrawnFromTheirOwnOutlinesSmoothAndInTheirColours
         if (name == std::string("PROTOCER.PG2"))
             cases.push_back({"own (the drawing mirrored)", PAGE_COLOURS::COLOURED});
         for (const Case& c : cases) {
-            if (c.colours == PAGE_COLOURS::COLOURED) PaintRegions(page);
+            if (c.colours == PAGE_COLOURS::COLOURED) ColourEveryRegion(page);
             if (std::string(c.what).rfind("own", 0) == 0)
                 for (int row = 0; row < PAGE_HEIGHT; ++row)
                     std::reverse(&page.pixels[size_t(row) * PAGE_WIDTH],
