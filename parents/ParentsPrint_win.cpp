@@ -3,7 +3,7 @@
 #include <commdlg.h>
 
 #include "making/BookOutlines.h"
-#include "print/PrintJob_win.h"
+#include "base/ProgramNames.h"
 
 namespace {
 
@@ -70,9 +70,19 @@ class JOB_UNDER_WAY {
 };
 bool JOB_UNDER_WAY::busy = false;
 
+// Keeps the window painting while the job spools; the job is never cancelled from here.
+BOOL CALLBACK KeepPainting(HDC, int) {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    return TRUE;
+}
+
 bool PrintJob(HDC printer, const std::vector<const LoadedPage*>& pages, PAGE_COLOURS colours,
               const std::wstring& jobName, int copies) {
-    SetAbortProc(printer, PrintAbortProc); // the window keeps painting while the job spools
+    SetAbortProc(printer, KeepPainting);
     DOCINFOW doc = {sizeof doc, jobName.c_str(), nullptr, nullptr, 0};
     if (StartDocW(printer, &doc) <= 0) return false;
     bool ok = true;
@@ -90,9 +100,7 @@ bool PrintJob(HDC printer, const std::vector<const LoadedPage*>& pages, PAGE_COL
 } // namespace
 
 bool IsBookPrinting() {
-    char name[64];
-    BuildPrintingName(name);
-    HANDLE printing = OpenMutexA(SYNCHRONIZE, FALSE, name);
+    HANDLE printing = OpenMutexA(SYNCHRONIZE, FALSE, PRINTING_NAME);
     if (!printing) return false;
     CloseHandle(printing);
     return true;

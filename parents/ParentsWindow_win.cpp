@@ -293,7 +293,8 @@ void OnPrint(HWND hwnd) {
     for (int page = 0; page < PAGE_COUNT; ++page)
         if ((all || page == state.selected) && state.pages[page].verdict.empty())
             pages.push_back(&state.pages[page].page);
-    if (pages.empty()) return ShowMessage(hwnd, MessageText({TEXT_CANNOT_OPEN_PAGE}), MB_ICONWARNING);
+    if (pages.empty())
+        return ShowMessage(hwnd, MessageText({TEXT_CANNOT_OPEN_PAGE}), MB_ICONWARNING);
     const std::wstring job = ParentsWords(TEXT_TITLE) + (all ? L"" : L": " + Title(state.selected));
     const PRINT_OUTCOME outcome = PrintPages(hwnd, pages, colours, job);
     switch (outcome.result) {

@@ -1,6 +1,6 @@
-// The names by which the running book is known to the system: its main window's class and the
-// mutex its instance guard holds while it runs. The parents' program and the installer look for
-// the mutex to tell whether the book is open.
+// The names by which the running book is known to the system: its main window's class, the
+// mutex its instance guard holds while it runs and the one it holds while it prints. The parents'
+// program and the installer look for the mutex to tell whether the book is open.
 #pragma once
 
 // ZAZOZUDA2: the main window's class name as the program's first edition named it.
@@ -10,3 +10,7 @@ constexpr char MAIN_CLASS_NAME[] = PIGMENTIA_MAIN_CLASS_NAME;
 
 // The class name, "S", then the program's fixed GUID suffix.
 constexpr char INSTANCE_NAME[] = PIGMENTIA_MAIN_CLASS_NAME "S-5b0e7c2a-93d4-4f61-a8e2-1c7d40f9b356";
+
+// The mutex the book holds while it renders and spools a page: the parents' program prints
+// nothing meanwhile.
+constexpr char PRINTING_NAME[] = PIGMENTIA_MAIN_CLASS_NAME "P-5b0e7c2a-93d4-4f61-a8e2-1c7d40f9b356";

@@ -3,14 +3,13 @@
 #include "base/App_win.h"
 #include "base/GdiOwners_win.h"
 #include "base/LongOperation_win.h"
+#include "base/ProgramNames.h"
 #include "base/Services_win.h"
 #include "print/PrintGeometry.h"
 #include "print/PrintLayouts_win.h"
 #include "resources/resource.h"
 
 #include <commdlg.h>
-
-#include <cstdio>
 
 int nPrintLayout = PRINT_DEFAULT;
 
@@ -32,9 +31,7 @@ void RunPrintJob(HDC hdcPrn) {
     if (!xPage && !yPage) ReportAssertion("xPage || yPage", "Print", ASSERT_LINE_PAGE_SIZE);
 
     LONG_OPERATION job;
-    char name[64];
-    BuildPrintingName(name);
-    const OWNED_HANDLE<HANDLE, CloseHandle> printing(CreateMutexA(nullptr, TRUE, name));
+    const OWNED_HANDLE<HANDLE, CloseHandle> printing(CreateMutexA(nullptr, TRUE, PRINTING_NAME));
     SetAbortProc(hdcPrn, PrintAbortProc);
 
     DocInfo.lpszDocName = LoadResString(IDS_PRINTJOB, 0); // the job's name in the print queue
@@ -61,11 +58,6 @@ BOOL ShowPrintDialog(PRINTDLGA* pPrintDlg) {
 }
 
 } // namespace
-
-void BuildPrintingName(char (&name)[64]) {
-    std::snprintf(name, sizeof name, "PigmentiaPrinting-%s",
-                  "5b0e7c2a-93d4-4f61-a8e2-1c7d40f9b356");
-}
 
 HDC ChoosePrinter(HWND hWndOwner) {
     // Device mode and names start empty every time, so the dialog opens on the default printer.

@@ -14,7 +14,3 @@ HDC ChoosePrinter(HWND hWndOwner);
 
 // Keeps the window painting while the job spools; it never asks to abort.
 BOOL CALLBACK PrintAbortProc(HDC hdc, int error);
-
-// The name of the mutex the book holds while it renders and spools a page, by which other
-// programs (the parents' corner) know that it is printing.
-void BuildPrintingName(char (&name)[64]);
