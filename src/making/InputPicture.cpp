@@ -75,27 +75,15 @@ bool IsSvg(const std::filesystem::path& path) {
     return end == ".svg";
 }
 
-void KeepBrightness(const uint8_t* pixels, int channels, Picture& picture) {
-    const size_t n = size_t(picture.width) * size_t(picture.height);
-    picture.grey.resize(n);
-    uint8_t* out = picture.grey.data();
-    const uint8_t* p = pixels;
-    switch (channels) {
-    case 1:
-        std::memcpy(out, p, n); // a grey pixel over paper is itself
-        break;
-    case 2:
-        for (size_t i = 0; i < n; ++i, p += 2)
-            out[i] = OverPaper(p[0], p[0], p[0], p[1]);
-        break;
-    case 3:
-        for (size_t i = 0; i < n; ++i, p += 3)
-            out[i] = OverPaper(p[0], p[1], p[2], 255);
-        break;
-    default:
-        for (size_t i = 0; i < n; ++i, p += 4)
-            out[i] = OverPaper(p[0], p[1], p[2], p[3]);
-    }
+// The decoded pixels, row by row, into the picture: its brightness, and its colours when the
+// file has colour channels.
+void KeepPixels(const uint8_t* pixels, int w, int h, int channels, Picture& picture) {
+    constexpr PIXEL_LAYOUT LAYOUTS[] = {PIXELS_GREY, PIXELS_GREY_ALPHA, PIXELS_RGB, PIXELS_RGBA};
+    const PIXEL_LAYOUT layout = LAYOUTS[std::clamp(channels, 1, 4) - 1];
+    StartPicture(picture, w, h, channels >= 3);
+    for (int y = 0; y < h; ++y)
+        KeepRow(picture, y, pixels + size_t(y) * size_t(w) * size_t(channels), layout);
+    FinishPicture(picture);
 }
 
 } // namespace
@@ -130,7 +118,8 @@ PICTURE_VERDICT ReadPicture(const std::filesystem::path& path, Picture& picture)
         return {PICTURE_REFUSAL::TOO_LARGE,
                 std::to_string(w) + "x" + std::to_string(h) + " pixels"};
     // Decoded as the file holds it (grey, grey and alpha, colour, colour and alpha), and only then
-    // reduced to one byte a pixel: a grey picture is never spread out to four.
+    // reduced to one byte a pixel and a small grid of colour: a grey picture is never spread out
+    // to four.
     PICTURE_BYTES in{bytes};
     const stbi_io_callbacks callbacks = {ReadBytes, SkipBytes, AtEnd};
     uint8_t* pixels = stbi_load_from_callbacks(&callbacks, &in, &w, &h, &channels, 0);
@@ -139,9 +128,7 @@ PICTURE_VERDICT ReadPicture(const std::filesystem::path& path, Picture& picture)
         stbi_image_free(pixels);
         return {PICTURE_REFUSAL::CANNOT_BE_READ, "the file ends before the picture does"};
     }
-    picture.width = w;
-    picture.height = h;
-    KeepBrightness(pixels, channels, picture);
+    KeepPixels(pixels, w, h, channels, picture);
     stbi_image_free(pixels);
     return {};
 }

@@ -62,21 +62,22 @@ PICTURE_VERDICT ReadSvgPicture(const std::filesystem::path& path, Picture& pictu
     cairo_surface_flush(surface);
     const uint8_t* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
-    picture.width = width;
-    picture.height = height;
-    picture.grey.resize(size_t(width) * size_t(height));
-    for (int y = 0; y < height; ++y)
+    StartPicture(picture, width, height, true);
+    std::vector<uint8_t> row(size_t(width) * 4);
+    for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const uint32_t argb = reinterpret_cast<const uint32_t*>(data + y * stride)[x];
             const uint32_t a = argb >> 24;
-            uint32_t colour[3];
+            uint8_t* out = &row[size_t(x) * 4];
             for (int c = 0; c < 3; ++c) {
                 const uint32_t v = argb >> (16 - 8 * c) & 0xFF;
-                colour[c] = a ? (v * 255 + a / 2) / a : 0;
+                out[c] = uint8_t(a ? (v * 255 + a / 2) / a : 0);
             }
-            picture.grey[size_t(y) * size_t(width) + size_t(x)] =
-                OverPaper(colour[0], colour[1], colour[2], a);
+            out[3] = uint8_t(a);
         }
+        KeepRow(picture, y, row.data(), PIXELS_RGBA);
+    }
+    FinishPicture(picture);
     cairo_surface_destroy(surface);
     return {};
 }
