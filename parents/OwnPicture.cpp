@@ -2,16 +2,14 @@
 
 #include <algorithm>
 
+#include "making/DetailMerge.h"
 #include "pages/PageFormat.h"
 
 namespace {
 
-// Brightness between these is neither ink nor paper: a line drawing has little of it (the edges
-// of its lines), a photo, a shaded or a coloured picture a lot.
-constexpr int MIDDLE_DARK = 64, MIDDLE_LIGHT = 192;
-constexpr double MAX_SHADED = 0.20;
-// A line drawing inks a tenth of the page or less; solid dark shapes much more.
-constexpr double MAX_INK = 0.30;
+// Solid ink (beyond what a line is) on more of the page than this is dark areas the child cannot
+// colour: the solid shapes that stayed so.
+constexpr double MAX_SOLID = 0.15;
 // One region this large leaves the child almost nothing else to colour.
 constexpr double MAX_LARGEST = 0.70;
 
@@ -40,15 +38,11 @@ PARENTS_TEXT RefusalText(PICTURE_REFUSAL refusal) {
 std::optional<PARENTS_MESSAGE> ReadOwnPicture(const std::filesystem::path& path, OwnPicture& own) {
     if (const PICTURE_VERDICT verdict = ReadLineArt(path, own.art); verdict.Refused())
         return PARENTS_MESSAGE{RefusalText(verdict.refusal)};
-    uint64_t all = 0, middle = 0;
-    for (int v = 0; v < 256; ++v) {
-        all += own.art.histogram[v];
-        if (v > MIDDLE_DARK && v < MIDDLE_LIGHT) middle += own.art.histogram[v];
-    }
+    own.done.clear();
+    if (own.art.sheet) own.done.push_back({TEXT_DONE_SHEET});
+    if (own.art.coloured) own.done.push_back({TEXT_DONE_COLOURED});
     own.warnings.clear();
-    if (double(middle) > MAX_SHADED * double(all)) own.warnings.push_back({TEXT_WARN_SHADED});
-    const auto ink = std::count(own.art.paper.begin(), own.art.paper.end(), 0);
-    if (double(ink) > MAX_INK * PAGE_WIDTH * PAGE_HEIGHT) own.warnings.push_back({TEXT_WARN_DARK});
+    if (own.art.shaded) own.warnings.push_back({TEXT_WARN_SHADED});
     return std::nullopt;
 }
 
@@ -67,6 +61,11 @@ OwnPage MakeOwnPage(const OwnPicture& own, int gap, int minRegion) {
     else
         page.summary = {TEXT_REGIONS, {n, smallest}};
 
+    if (page.made.solids) page.told.push_back({TEXT_DONE_SOLIDS, {page.made.solids}});
+    const auto ink = std::count(page.made.paper.begin(), page.made.paper.end(), 0);
+    if (BlobInkPercent(page.made.paper) / 100 * double(ink) > MAX_SOLID * PAGE_WIDTH * PAGE_HEIGHT)
+        page.told.push_back({TEXT_WARN_DARK});
+    if (page.made.joined) page.warnings.push_back({TEXT_DONE_JOINED, {page.made.joined}});
     if (n >= MIN_REGIONS && double(largest) > MAX_LARGEST * PAGE_WIDTH * PAGE_HEIGHT)
         page.warnings.push_back(
             {TEXT_WARN_ONE_REGION, {int(100.0 * largest / (PAGE_WIDTH * PAGE_HEIGHT))}});

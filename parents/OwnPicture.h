@@ -13,6 +13,7 @@
 // The picture once read and traced; making the page again with other settings starts from here.
 struct OwnPicture {
     LineArt art;
+    std::vector<PARENTS_MESSAGE> done;     // what was done to it beyond tracing its lines
     std::vector<PARENTS_MESSAGE> warnings; // what makes it a poor page whatever the settings
 };
 
@@ -25,7 +26,10 @@ struct OwnPage {
     MadePage made;
     bool usable = false;                   // the region count is one a page can have
     PARENTS_MESSAGE summary{TEXT_REGIONS}; // how many parts the child would colour
-    std::vector<PARENTS_MESSAGE> warnings; // what makes it a poor page with these settings
+    // What was done with these settings (strokes joined), and what makes it a poor page.
+    std::vector<PARENTS_MESSAGE> warnings;
+    // Said once, when the picture is opened: solid shapes drawn as outlines, a page mostly ink.
+    std::vector<PARENTS_MESSAGE> told;
 };
 
 OwnPage MakeOwnPage(const OwnPicture& own, int gap, int minRegion);

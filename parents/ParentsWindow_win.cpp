@@ -328,14 +328,18 @@ void OnOwnPicture(HWND hwnd) {
     state.own = std::move(own);
     MakePreview(hwnd);
     ShowView(hwnd, VIEW_PREVIEW);
-    // What is wrong with the picture itself is said once, over its preview; the words under the
-    // preview follow the settings.
-    std::wstring warnings;
-    for (const PARENTS_MESSAGE& warning : state.own.warnings)
-        warnings += (warnings.empty() ? L"" : L"\n\n") + MessageText(warning);
-    if (!warnings.empty()) {
+    // What was done to the picture, and what is wrong with it, is said once, over its preview;
+    // the words under the preview follow the settings.
+    std::wstring said;
+    bool warned = false;
+    for (const auto* list : {&state.own.done, &state.ownPage.told, &state.own.warnings})
+        for (const PARENTS_MESSAGE& message : *list) {
+            said += (said.empty() ? L"" : L"\n\n") + MessageText(message);
+            warned = warned || message.text == TEXT_WARN_SHADED || message.text == TEXT_WARN_DARK;
+        }
+    if (!said.empty()) {
         UpdateWindow(hwnd);
-        ShowMessage(hwnd, warnings, MB_ICONWARNING);
+        ShowMessage(hwnd, said, warned ? MB_ICONWARNING : MB_ICONINFORMATION);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "making/DistanceMap.h"
 #include "making/OutlineWidth.h"
 #include "pages/PageFormat.h"
 
@@ -13,11 +14,22 @@ constexpr int W = PAGE_WIDTH, H = PAGE_HEIGHT;
 constexpr int LINE_REACH = 3;
 // A blob of ink: a square of ink this wide.
 constexpr int BLOB = 7;
-// Merging goes in rounds, each joining pairs of regions that no other merge of the round
-// touches; this many rounds at most.
-constexpr int MAX_ROUNDS = 100;
+// A region a small hand can hit holds a square of paper this wide, as the book's own pages do.
+constexpr int HIT = 11;
+// A sliver: a region no point of which lies farther than this from its outline (so at most about
+// twice as wide), and this many times longer than wide: the space between two strokes rather than
+// a small cell.
+constexpr int SLIVER_DEPTH = 3, SLIVER_LENGTH = 4;
 
 using Mask = std::vector<uint8_t>;
+
+// The eight neighbours clockwise from the one above: (dx, dy).
+constexpr int AROUND[8][2] = {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
+// An end of a leftover spur has at most this many neighbours of ink, in one run: as at the end
+// of a line two pixels wide where it meets a wider piece.
+constexpr int LEFTOVER_END = 4;
+// A crossing that merging leaves floating has at most this many pixels.
+constexpr size_t LEFTOVER = 100;
 
 // Number of set pixels in every square of side `side` whose top left corner is (x, y), from a
 // summed-area table; squares that reach out of the page count nothing.
@@ -124,47 +136,171 @@ bool Joins(const std::vector<int>& pixels, int a, int b, const PageRegions& r, M
     return joined;
 }
 
-// One round: returns the number of borders taken away; `regions` is how many there were before.
-// Small cells that border each other are texture (feathers, scales, bricks, the strips between
-// hatching strokes): the lines between them all go at once, so that a grid of them becomes one
-// region rather than a mosaic of clumps just over the minimum, and the outline around the texture
-// stays, since none of its cells has to join the region outside. A small region with no small
-// neighbour it can join (or whose lines to them are too thick) joins the neighbour it shares the
-// longest border with, smallest first; a small neighbour takes part in one such merge a round.
-int MergeRound(PaperMask& paper, const Mask& keep, int minRegion, Mask& member, Mask& removed,
-               size_t& regions) {
+// The regions a small hand can hit: those holding a square of HIT x HIT paper pixels.
+std::vector<uint8_t> Hittable(const PaperMask& paper, const PageRegions& r) {
+    const Mask in = InFullSquares(paper, HIT);
+    std::vector<uint8_t> hittable(r.sizes.size(), 0);
+    for (size_t p = 0; p < paper.size(); ++p)
+        if (in[p] && r.label[p] >= 0) hittable[size_t(r.label[p])] = 1;
+    return hittable;
+}
+
+// Of each region, how far in its middle lies from its outline: the largest squared distance.
+std::vector<int> Depths(const PaperMask& paper, const PageRegions& r) {
+    const std::vector<int> d2 = SquaredDistanceTo(InkOf(paper));
+    std::vector<int> depth(r.sizes.size(), 0);
+    for (size_t p = 0; p < paper.size(); ++p)
+        if (r.label[p] >= 0) depth[size_t(r.label[p])] = std::max(depth[size_t(r.label[p])], d2[p]);
+    return depth;
+}
+
+// What merging leaves of the lines it took away: short spurs where a line met one that stays (an
+// outline), and the crossings where several small cells met. Spurs are pruned from their ends,
+// pixel by pixel: a pixel of thin ink whose ink neighbours are one run (or none) has paper of one
+// region all round it, so taking it away joins nothing. A crossing left floating, small, with no
+// paper inside it, parts nothing either and goes whole. Ink to keep and ink thicker than the
+// lines merging takes away stay.
+void DropLeftovers(PaperMask& paper, const Mask& keep, const Mask& removed) {
+    const Mask near = Grown(removed, 2 * LINE_REACH);
+    const Mask thick = InFullSquares(InkOf(paper), LINE_REACH + 1);
+    auto inked = [&](int x, int y) {
+        return x < 0 || x >= W || y < 0 || y >= H || !paper[size_t(y * W + x)];
+    };
+    std::vector<int> ends;
+    for (int step = 0; step <= 2 * LINE_REACH; ++step) {
+        ends.clear();
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const int p = y * W + x;
+                if (paper[size_t(p)] || !near[size_t(p)] || keep[size_t(p)] || thick[size_t(p)])
+                    continue;
+                int ring[8], set = 0, rises = 0;
+                for (int i = 0; i < 8; ++i)
+                    set += ring[i] = inked(x + AROUND[i][0], y + AROUND[i][1]);
+                for (int i = 0; i < 8; ++i)
+                    rises += !ring[i] && ring[(i + 1) % 8];
+                if (set <= LEFTOVER_END && rises <= 1) ends.push_back(p);
+            }
+        if (ends.empty()) break;
+        for (int p : ends)
+            paper[size_t(p)] = 1;
+    }
+    Mask seen(paper.size(), 0);
+    std::vector<int> part;
+    for (int start = 0; start < W * H; ++start) {
+        if (paper[size_t(start)] || seen[size_t(start)] || !near[size_t(start)]) continue;
+        part.assign(1, start);
+        seen[size_t(start)] = 1;
+        bool floating = true;
+        int x0 = W, y0 = H, x1 = -1, y1 = -1;
+        for (size_t i = 0; i < part.size(); ++i) {
+            const int p = part[i], x = p % W, y = p / W;
+            floating = floating && near[size_t(p)] && !keep[size_t(p)] && !thick[size_t(p)] &&
+                       part.size() <= LEFTOVER;
+            x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+            for (const auto& [dx, dy] : AROUND) {
+                const int nx = x + dx, ny = y + dy;
+                if (nx < 0 || nx >= W || ny < 0 || ny >= H) {
+                    floating = false;
+                    continue;
+                }
+                const int q = ny * W + nx;
+                if (!paper[size_t(q)] && !seen[size_t(q)]) seen[size_t(q)] = 1, part.push_back(q);
+            }
+        }
+        if (!floating) continue;
+        // No paper inside: every paper pixel of the box around it is reached from the box's edge.
+        const int bw = x1 - x0 + 3, bh = y1 - y0 + 3;
+        Mask outside(size_t(bw * bh), 0);
+        std::vector<int> queue(1, 0);
+        outside[0] = 1;
+        auto paperAt = [&](int bx, int by) {
+            const int x = x0 - 1 + bx, y = y0 - 1 + by;
+            return !inked(x, y) || std::find(part.begin(), part.end(), y * W + x) == part.end();
+        };
+        size_t reached = 1, paperInBox = 0;
+        for (int by = 0; by < bh; ++by)
+            for (int bx = 0; bx < bw; ++bx)
+                paperInBox += paperAt(bx, by);
+        for (size_t head = 0; head < queue.size(); ++head) {
+            const int bx = queue[head] % bw, by = queue[head] / bw;
+            const int next[4][2] = {{bx - 1, by}, {bx + 1, by}, {bx, by - 1}, {bx, by + 1}};
+            for (const auto& [nx, ny] : next)
+                if (nx >= 0 && nx < bw && ny >= 0 && ny < bh && !outside[size_t(ny * bw + nx)] &&
+                    paperAt(nx, ny))
+                    outside[size_t(ny * bw + nx)] = 1, queue.push_back(ny * bw + nx), ++reached;
+        }
+        if (reached == paperInBox)
+            for (int p : part)
+                paper[size_t(p)] = 1;
+    }
+}
+
+} // namespace
+
+DetailMerged MergeDetail(PaperMask& paper, const std::vector<uint8_t>& keep, int minRegion,
+                         bool merge) {
+    DetailMerged done;
     const PageRegions r = FindRegions(paper);
-    const size_t n = regions = r.sizes.size();
+    const size_t n = r.sizes.size();
+    // Each region as it will be once the outlines are thickened: how much of it is left, and
+    // whether a small hand can still hit it.
     PaperMask thick = paper;
     ThickenOutlines(thick);
-    std::vector<int> lasting(n, 0); // pixels of each region still paper once thickened
+    std::vector<int> lasting(n, 0);
     for (size_t p = 0; p < paper.size(); ++p)
         if (r.label[p] >= 0 && thick[p]) ++lasting[size_t(r.label[p])];
+    const std::vector<uint8_t> hittable = Hittable(thick, r);
     std::vector<uint8_t> small(n, 0);
-    Mask inSmall(paper.size(), 0);
-    bool any = false;
     for (size_t i = 0; i < n; ++i)
-        any |= small[i] = lasting[i] < minRegion;
-    if (!any) return 0;
-    for (size_t p = 0; p < paper.size(); ++p)
-        inSmall[p] = r.label[p] >= 0 && small[size_t(r.label[p])];
-    const Mask nearSmall = Grown(inSmall, LINE_REACH);
+        small[i] = lasting[i] < minRegion || (merge && !hittable[i]);
+    std::vector<uint8_t> inked(n, 0), sliver(n, 0);
+    done.inked.assign(paper.size(), 0);
+    auto ink = [&](const std::vector<uint8_t>& which) {
+        for (size_t p = 0; p < paper.size(); ++p)
+            if (r.label[p] >= 0 && which[size_t(r.label[p])])
+                paper[p] = 0, done.inked[p] = !sliver[size_t(r.label[p])];
+    };
+    if (!merge) {
+        // Detail kept: only what would be too small to colour at all is inked.
+        for (size_t i = 0; i < n; ++i)
+            done.specks += inked[i] = small[i];
+        ink(inked);
+        return done;
+    }
 
+    // A sliver between two strokes drawn close together is no region but the space inside one
+    // stroke: it is inked, so that the two are drawn as one stroke, and neither is lost.
+    const std::vector<int> depth = Depths(paper, r);
+    for (size_t i = 0; i < n; ++i)
+        if (small[i] && depth[i] <= SLIVER_DEPTH * SLIVER_DEPTH &&
+            r.sizes[i] >= SLIVER_LENGTH * 4 * std::max(depth[i], 1))
+            inked[i] = sliver[i] = 1, done.joined += 2;
+
+    // The other small cells join a neighbour by taking away the line between them alone. Small
+    // cells that border each other are texture (feathers, scales, bricks): the lines between them
+    // all go, so that a grid of them becomes one region and the outline around it stays. A small
+    // cell with no small neighbour joins the neighbour it shares the longest border with.
+    Mask inSmall(paper.size(), 0), member(paper.size(), 0), removed(paper.size(), 0);
+    for (size_t p = 0; p < paper.size(); ++p)
+        inSmall[p] = r.label[p] >= 0 && small[size_t(r.label[p])] && !inked[size_t(r.label[p])];
+    const Mask nearSmall = Grown(inSmall, LINE_REACH);
     std::vector<Between> between;
     for (int p = 0; p < W * H; ++p) {
         int found[3];
         if (paper[size_t(p)] || keep[size_t(p)] || !nearSmall[size_t(p)] ||
-            RegionsAround(r, p, found) != 2 ||
-            !(small[size_t(found[0])] || small[size_t(found[1])]))
+            RegionsAround(r, p, found) != 2)
             continue;
-        between.push_back({std::min(found[0], found[1]), std::max(found[0], found[1]), p});
+        const int a = std::min(found[0], found[1]), b = std::max(found[0], found[1]);
+        if (inked[size_t(a)] || inked[size_t(b)] || !(small[size_t(a)] || small[size_t(b)]))
+            continue;
+        between.push_back({a, b, p});
     }
     std::sort(between.begin(), between.end());
-    // Each border: its two regions, its run in `between`, and how long it is along each side.
     struct Border {
         int a, b;
         size_t begin, end;
-        int length[2] = {0, 0};
+        int length[2] = {0, 0}; // along each side
     };
     std::vector<Border> borders;
     for (size_t i = 0; i < between.size();) {
@@ -184,33 +320,41 @@ int MergeRound(PaperMask& paper, const Mask& keep, int minRegion, Mask& member, 
         i = border.end;
         borders.push_back(border);
     }
-
+    // Which region each has become part of, to count the regions fewer.
+    std::vector<int> partOf(n);
+    for (size_t i = 0; i < n; ++i)
+        partOf[i] = int(i);
+    auto find = [&](int a) {
+        while (partOf[size_t(a)] != a)
+            a = partOf[size_t(a)] = partOf[size_t(partOf[size_t(a)])];
+        return a;
+    };
     std::vector<int> pixels;
-    auto merge = [&](const Border& border) {
+    auto takeAway = [&](const Border& border) {
         pixels.clear();
         for (size_t i = border.begin; i < border.end; ++i)
             pixels.push_back(between[i].pixel);
         if (!Joins(pixels, border.a, border.b, r, member)) return false;
         for (int p : pixels)
             paper[size_t(p)] = removed[size_t(p)] = 1;
+        const int a = find(border.a), b = find(border.b);
+        if (a != b) partOf[size_t(a)] = b, ++done.merged;
         return true;
     };
-    int merges = 0;
     std::vector<uint8_t> joined(n, 0);
     for (const Border& border : borders)
-        if (small[size_t(border.a)] && small[size_t(border.b)] && merge(border))
-            joined[size_t(border.a)] = joined[size_t(border.b)] = 1, ++merges;
-    // Per small region: (minus the border's length along its side, border).
-    std::vector<std::vector<std::pair<int, size_t>>> choicesOf(n);
-    std::vector<int> order;
+        if (small[size_t(border.a)] && small[size_t(border.b)] && takeAway(border))
+            joined[size_t(border.a)] = joined[size_t(border.b)] = 1;
+    std::vector<std::vector<std::pair<int, size_t>>> choicesOf(n); // (-length, border)
     for (size_t k = 0; k < borders.size(); ++k)
         for (int side = 0; side < 2; ++side) {
             const int a = side ? borders[k].b : borders[k].a;
             if (small[size_t(a)] && !joined[size_t(a)])
                 choicesOf[size_t(a)].push_back({-borders[k].length[side], k});
         }
+    std::vector<int> order;
     for (size_t a = 0; a < n; ++a)
-        if (!choicesOf[a].empty()) order.push_back(int(a));
+        if (small[a] && !inked[a] && !joined[a]) order.push_back(int(a));
     std::sort(order.begin(), order.end(), [&](int a, int b) {
         return lasting[size_t(a)] != lasting[size_t(b)] ? lasting[size_t(a)] < lasting[size_t(b)]
                                                         : a < b;
@@ -221,87 +365,18 @@ int MergeRound(PaperMask& paper, const Mask& keep, int minRegion, Mask& member, 
         std::sort(own.begin(), own.end());
         for (const auto& [length, k] : own) {
             const int b = borders[k].a == a ? borders[k].b : borders[k].a;
-            if ((small[size_t(b)] && joined[size_t(b)]) || !merge(borders[k])) continue;
+            if (small[size_t(b)] && joined[size_t(b)]) continue;
+            if (!takeAway(borders[k])) continue;
             joined[size_t(a)] = joined[size_t(b)] = 1;
-            ++merges;
             break;
         }
+        // A cell too small to colour that could join nothing is inked.
+        if (!joined[size_t(a)] && r.sizes[size_t(a)] < minRegion)
+            inked[size_t(a)] = 1, ++done.specks;
     }
-    return merges;
-}
-
-// What merging leaves of the lines it took away: the crossings where several small cells met,
-// ink now inside one region that touches the ink taken. Ink thicker than the lines merging takes
-// away stays (a pupil that touched a cell's outline is the drawing's own).
-void DropLeftovers(PaperMask& paper, const Mask& removed) {
-    const PageRegions r = FindRegions(paper);
-    const Mask ink = InkOf(paper), thick = InFullSquares(ink, LINE_REACH + 1);
-    Mask seen(paper.size(), 0);
-    std::vector<int> part;
-    for (int start = 0; start < W * H; ++start) {
-        if (!ink[size_t(start)] || seen[size_t(start)]) continue;
-        part.assign(1, start);
-        seen[size_t(start)] = 1;
-        bool inOne = true, touched = false;
-        int region = -1;
-        for (size_t i = 0; i < part.size(); ++i) {
-            const int p = part[i], x = p % W, y = p / W;
-            inOne = inOne && !thick[size_t(p)];
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const int nx = x + dx, ny = y + dy, q = ny * W + nx;
-                    if (nx < 0 || nx >= W || ny < 0 || ny >= H) continue;
-                    touched = touched || removed[size_t(q)];
-                    if (ink[size_t(q)]) {
-                        if (!seen[size_t(q)]) seen[size_t(q)] = 1, part.push_back(q);
-                    } else if (region < 0 || region == r.label[size_t(q)]) {
-                        region = r.label[size_t(q)];
-                    } else {
-                        inOne = false;
-                    }
-                }
-        }
-        if (inOne && touched)
-            for (int p : part)
-                paper[size_t(p)] = 1;
-    }
-}
-
-} // namespace
-
-int MergeSmallRegions(PaperMask& paper, const std::vector<uint8_t>& keep, int minRegion) {
-    Mask member(paper.size(), 0), removed(paper.size(), 0);
-    size_t before = 0, after = 0;
-    for (int round = 0; round < MAX_ROUNDS; ++round) {
-        const int borders = MergeRound(paper, keep, minRegion, member, removed, after);
-        if (!round) before = after;
-        if (!borders) break;
-        if (round + 1 == MAX_ROUNDS) after = FindRegions(paper).sizes.size();
-    }
-    if (after < before) DropLeftovers(paper, removed);
-    return int(before - after);
-}
-
-int DropFusingStrokes(PaperMask& paper, const std::vector<uint8_t>& keep) {
-    PaperMask thick = paper;
-    ThickenOutlines(thick);
-    const Mask ink = InkOf(paper);
-    const Mask fused = InFullSquares(InkOf(thick), BLOB);
-    // The drawing's own solid ink, and the ring that thickening adds around it.
-    const Mask solid = Grown(InFullSquares(ink, BLOB), 2);
-    // Lines thicker than two pixels are outlines meant to be there.
-    const Mask thickLine = InFullSquares(ink, 3);
-    const PageRegions r = FindRegions(paper);
-    std::vector<int> dropped;
-    for (int p = 0; p < W * H; ++p) {
-        int found[3];
-        if (ink[size_t(p)] && fused[size_t(p)] && !solid[size_t(p)] && !thickLine[size_t(p)] &&
-            !keep[size_t(p)] && RegionsAround(r, p, found) == 1)
-            dropped.push_back(p);
-    }
-    for (int p : dropped)
-        paper[size_t(p)] = 1;
-    return int(dropped.size());
+    ink(inked);
+    if (done.merged) DropLeftovers(paper, keep, removed);
+    return done;
 }
 
 double BlobInkPercent(const PaperMask& paper) {

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "making/InputPicture.h"
+#include "making/ColourAreas.h"
+#include "making/SheetFinding.h"
 #include "pages/PageFormat.h"
 
 namespace {
@@ -11,6 +13,12 @@ namespace {
 // Below this difference between the mean brightness of the dark and the light part the picture
 // is taken to be of one brightness: all paper when light, all ink when dark.
 constexpr double MIN_CONTRAST = 40;
+// In a coloured picture of flat colours only nearly black is ink: the colours are areas.
+constexpr int COLOURED_INK = 80;
+// Brightness between these is neither ink nor paper: a line drawing has little of it (the edges
+// of its lines), a photo or a shaded picture a lot.
+constexpr int MIDDLE_DARK = 64, MIDDLE_LIGHT = 192;
+constexpr double MAX_SHADED = 0.20;
 
 // The brightness at and below which a pixel is ink: the threshold that best separates the two
 // classes of the histogram, or -1 (nothing is ink) or 255 (everything is) for a picture of one
@@ -35,24 +43,9 @@ int OtsuThreshold(const uint32_t histogram[256]) {
     return threshold;
 }
 
-} // namespace
-
-LineArt TraceLineArt(const Picture& picture) {
-    const int w = picture.width, h = picture.height;
-    LineArt art;
-    for (const uint8_t g : picture.grey)
-        ++art.histogram[g];
-    const uint32_t* histogram = art.histogram;
-    const int threshold = OtsuThreshold(histogram);
-    art.paper.assign(size_t(PAGE_WIDTH * PAGE_HEIGHT), 1);
-    for (int v = 0; v < 256; ++v)
-        (v <= threshold ? art.anyInk : art.anyPaper) |= histogram[v] > 0;
-
-    const double scale = std::min(double(PAGE_WIDTH) / w, double(PAGE_HEIGHT) / h);
-    const int pw = std::clamp(int(std::lround(w * scale)), 1, PAGE_WIDTH);
-    const int ph = std::clamp(int(std::lround(h * scale)), 1, PAGE_HEIGHT);
-    const int left = (PAGE_WIDTH - pw) / 2, top = (PAGE_HEIGHT - ph) / 2;
-
+// The page pixels of the picture ink at and below the threshold.
+void TraceInk(const Picture& picture, int threshold, const PagePlacement& at, PaperMask& paper) {
+    const int w = picture.width, h = picture.height, pw = at.width, ph = at.height;
     // Page pixel (x, y) of the picture covers its pixels [x0, x1) x [y0, y1): one or more.
     auto from = [](int i, int source, int page) { return int(int64_t(i) * source / page); };
     std::vector<int> x0(pw), x1(pw);
@@ -76,8 +69,46 @@ LineArt TraceLineArt(const Picture& picture) {
         for (size_t x = 0; x < size_t(pw); ++x) {
             const int area = (x1[x] - x0[x]) * (y1 - y0);
             if (count[x] > 0 && 2 * shrink * count[x] >= area)
-                art.paper[size_t(top + y) * PAGE_WIDTH + size_t(left) + x] = 0;
+                paper[size_t(at.top + y) * PAGE_WIDTH + size_t(at.left) + x] = 0;
         }
+    }
+}
+
+} // namespace
+
+LineArt TraceLineArt(const Picture& photo) {
+    LineArt art;
+    // The sheet found: a photo of a drawing is traced from the sheet alone.
+    Picture sheet;
+    art.sheet = FindSheet(photo, sheet);
+    const Picture& picture = art.sheet ? sheet : photo;
+
+    const int w = picture.width, h = picture.height;
+    const double scale = std::min(double(PAGE_WIDTH) / w, double(PAGE_HEIGHT) / h);
+    PagePlacement at;
+    at.width = std::clamp(int(std::lround(w * scale)), 1, PAGE_WIDTH);
+    at.height = std::clamp(int(std::lround(h * scale)), 1, PAGE_HEIGHT);
+    at.left = (PAGE_WIDTH - at.width) / 2, at.top = (PAGE_HEIGHT - at.height) / 2;
+
+    uint32_t histogram[256] = {};
+    for (const uint8_t g : picture.grey)
+        ++histogram[g];
+    const ColourAreas areas = FindColourAreas(picture, at);
+    art.coloured = areas.flat;
+    const int threshold = art.coloured ? COLOURED_INK : OtsuThreshold(histogram);
+    uint64_t middle = 0;
+    for (int v = 0; v < 256; ++v) {
+        (v <= threshold ? art.anyInk : art.anyPaper) |= histogram[v] > 0;
+        if (v > MIDDLE_DARK && v < MIDDLE_LIGHT) middle += histogram[v];
+    }
+    art.shaded = !art.coloured && double(middle) > MAX_SHADED * double(w) * double(h);
+
+    // The outlines found: the dark parts, and the borders of the colour areas.
+    art.paper.assign(size_t(PAGE_WIDTH * PAGE_HEIGHT), 1);
+    TraceInk(picture, threshold, at, art.paper);
+    if (art.coloured) {
+        DrawColourBorders(areas, at, art.paper);
+        art.anyInk = art.anyInk || std::count(art.paper.begin(), art.paper.end(), 0) > 0;
     }
     return art;
 }

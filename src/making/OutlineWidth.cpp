@@ -8,6 +8,8 @@ namespace {
 constexpr int PAD = 2, W = PAGE_WIDTH + 2 * PAD, H = PAGE_HEIGHT + 2 * PAD;
 
 using Grid = std::vector<uint8_t>;
+// A thread of paper between two strokes is at least this long; fewer pixels fill a corner.
+constexpr int SHORTEST_THREAD = 8;
 
 // For every pixel: whether all (or any) pixels of the three-by-three square around it are set.
 // The outermost ring keeps the value it has.
@@ -41,4 +43,43 @@ void ThickenOutlines(PaperMask& paper) {
     for (int y = 0; y < PAGE_HEIGHT; ++y)
         for (int x = 0; x < PAGE_WIDTH; ++x)
             if (spread[size_t((y + PAD) * W + x + PAD)]) paper[size_t(y * PAGE_WIDTH + x)] = 0;
+}
+
+int JoinCloseStrokes(PaperMask& paper) {
+    Grid ink(size_t(W * H), 1);
+    for (int y = 0; y < PAGE_HEIGHT; ++y)
+        for (int x = 0; x < PAGE_WIDTH; ++x)
+            ink[size_t((y + PAD) * W + x + PAD)] = !paper[size_t(y * PAGE_WIDTH + x)];
+    // Closed: grown by a pixel all round and shrunk back, which fills every gap of paper up to two
+    // pixels wide.
+    const Grid closed = Square(Square(ink, false), true);
+    std::vector<uint8_t> thread(paper.size(), 0);
+    for (int y = 0; y < PAGE_HEIGHT; ++y)
+        for (int x = 0; x < PAGE_WIDTH; ++x)
+            thread[size_t(y * PAGE_WIDTH + x)] =
+                closed[size_t((y + PAD) * W + x + PAD)] && !ink[size_t((y + PAD) * W + x + PAD)];
+    // Threads in eight-neighbour parts; a pixel or two in a corner is no thread between strokes.
+    int places = 0;
+    std::vector<int> stack;
+    for (int start = 0; start < PAGE_WIDTH * PAGE_HEIGHT; ++start) {
+        if (thread[size_t(start)] != 1) continue;
+        int size = 0;
+        stack.assign(1, start);
+        thread[size_t(start)] = 2;
+        while (!stack.empty()) {
+            const int p = stack.back(), x = p % PAGE_WIDTH, y = p / PAGE_WIDTH;
+            stack.pop_back();
+            ++size;
+            paper[size_t(p)] = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || nx >= PAGE_WIDTH || ny < 0 || ny >= PAGE_HEIGHT) continue;
+                    const int q = ny * PAGE_WIDTH + nx;
+                    if (thread[size_t(q)] == 1) thread[size_t(q)] = 2, stack.push_back(q);
+                }
+        }
+        places += size >= SHORTEST_THREAD;
+    }
+    return places;
 }

@@ -6,3 +6,8 @@
 // of the page counting as outline). Every other outline pixel spreads one pixel all round, which
 // makes a one-pixel line three pixels wide and leaves thicker lines as they are.
 void ThickenOutlines(PaperMask& paper);
+
+// Two strokes drawn too close together to keep apart, once thickened, leave a thread of paper one
+// or two pixels wide between them: it is inked, so that they are drawn as one stroke. Returns in
+// how many places (threads of paper at least a few pixels long).
+int JoinCloseStrokes(PaperMask& paper);

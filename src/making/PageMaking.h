@@ -1,6 +1,8 @@
-// A drawing's outlines made into a page, as `pagetool make` and the parents' program make it:
-// gaps closed, small cells merged into their neighbours (or inked), outlines thickened to the
-// book's width.
+// A picture made into a page, as `pagetool make` and the parents' program make it, in one pass of
+// named stages, each once: the picture read, the sheet found (a photo of a drawing), the outlines
+// found (TraceLineArt: from the colours, or from the dark parts), then here the gaps closed, the
+// detail merged, the outlines drawn at the book's width (solid shapes as their outlines) and the
+// regions counted.
 #pragma once
 #include "making/LineArt.h"
 
@@ -14,6 +16,8 @@ struct MadePage {
     PageRegions regions;
     int gaps = 0;   // gaps closed
     int merged = 0; // regions fewer by merging small cells into their neighbours
+    int joined = 0; // strokes too close together drawn as one
+    int solids = 0; // solid shapes drawn as their outlines
     int specks = 0; // regions smaller than the smallest allowed, inked
 };
 

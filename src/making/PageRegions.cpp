@@ -59,6 +59,27 @@ int InkSmallRegions(PaperMask& paper, int minRegion) {
                              [minRegion](int size) { return size < minRegion; }));
 }
 
+PageRegions CountRegions(PaperMask& paper, int minRegion, int& inked) {
+    PageRegions found = FindRegions(paper);
+    // The regions that stay, numbered again in the order of their first pixel.
+    std::vector<int> renumbered(found.sizes.size(), -1);
+    PageRegions kept{std::move(found.label), {}};
+    for (size_t i = 0; i < found.sizes.size(); ++i)
+        if (found.sizes[i] >= minRegion) {
+            renumbered[i] = int(kept.sizes.size());
+            kept.sizes.push_back(found.sizes[i]);
+        } else {
+            ++inked;
+        }
+    for (size_t p = 0; p < paper.size(); ++p) {
+        int& label = kept.label[p];
+        if (label < 0) continue;
+        label = renumbered[size_t(label)];
+        if (label < 0) paper[p] = 0;
+    }
+    return kept;
+}
+
 std::string DescribeRegions(const PageRegions& regions) {
     const auto& s = regions.sizes;
     const int smallest = s.empty() ? 0 : *std::min_element(s.begin(), s.end());

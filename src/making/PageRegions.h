@@ -23,5 +23,9 @@ PageRegions FindRegions(const PaperMask& paper);
 // Turns every region smaller than minRegion pixels into outline; returns how many there were.
 int InkSmallRegions(PaperMask& paper, int minRegion);
 
+// The regions of the page once every region smaller than minRegion is outline, found once;
+// `inked` counts those.
+PageRegions CountRegions(PaperMask& paper, int minRegion, int& inked);
+
 // "42 regions, smallest 163 px, largest 38.2% of the page"
 std::string DescribeRegions(const PageRegions& regions);

@@ -32,6 +32,10 @@
     X(TEXT_WARN_SHADED, "parents:warn-shaded")                                                     \
     X(TEXT_WARN_DARK, "parents:warn-dark")                                                         \
     X(TEXT_WARN_ONE_REGION, "parents:warn-one-region")                                             \
+    X(TEXT_DONE_SHEET, "parents:done-sheet")                                                       \
+    X(TEXT_DONE_COLOURED, "parents:done-coloured")                                                 \
+    X(TEXT_DONE_SOLIDS, "parents:done-solids")                                                     \
+    X(TEXT_DONE_JOINED, "parents:done-joined")                                                     \
     X(TEXT_GAP_SLIDER, "parents:gap-slider")                                                       \
     X(TEXT_MIN_REGION_SLIDER, "parents:min-region-slider")                                         \
     X(TEXT_MISSING, "parents:missing")                                                             \

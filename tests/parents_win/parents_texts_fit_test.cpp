@@ -75,7 +75,8 @@ TEST_F(ParentsTextsFit, EveryTextFitsItsPlaceInEveryLanguage) {
         }
         // The preview's words: each summary with the warning that can come with it.
         for (const std::wstring& preview :
-             {words(TEXT_REGIONS) + L" " + words(TEXT_WARN_ONE_REGION),
+             {words(TEXT_REGIONS) + L" " + words(TEXT_DONE_JOINED) + L" " +
+                  words(TEXT_WARN_ONE_REGION),
               words(TEXT_TOO_MANY_REGIONS) + L" " + words(TEXT_WARN_ONE_REGION),
               words(TEXT_TOO_FEW_REGIONS)})
             ExpectFits(preview, STATUS_TEXT_RECT, DT_WORDBREAK, language);

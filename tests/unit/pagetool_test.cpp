@@ -294,8 +294,9 @@ TEST_F(PagetoolTest, RegionsUnderTheMinimumJoinANeighbourOrWithDetailKeepBecomeI
     EXPECT_EQ(Pagetool({"make", File("drawing.png"), File("x.PG2"), "--detail", "blur"}).status, 2);
 }
 
-// Drawings with fine detail: the page keeps their outlines and drops the detail a child cannot
-// colour, with no more solid black than the drawing has.
+// Drawings with fine detail: the page keeps their outlines and merges the cells a child cannot
+// colour, with no more solid black than the drawing has; hatching that would fuse into a solid
+// mass is drawn as the outline of the patch it covers, never dropped.
 TEST_F(PagetoolTest, FineDetailIsMergedNeverBlackened) {
     auto withOutline = [](std::function<void(Drawing&)> inside) {
         Drawing d(PAGE_WIDTH, PAGE_HEIGHT);
@@ -307,7 +308,8 @@ TEST_F(PagetoolTest, FineDetailIsMergedNeverBlackened) {
     struct Case {
         const char* what;
         Drawing drawing;
-        bool dot; // a pupil drawn as a black dot at (200,150)
+        bool dot;           // a pupil drawn as a black dot at (200,150)
+        size_t regions = 3; // the two halves and the paper around; and a hatched patch
     } cases[] = {
         {"feathers: a grid of 7x7 cells in the upper half", withOutline([](Drawing& d) {
              for (int x = 110; x < 550; x += 8)
@@ -332,13 +334,13 @@ TEST_F(PagetoolTest, FineDetailIsMergedNeverBlackened) {
              for (int x = 140; x < 520; x += 2)
                  d.Fill(x, 110, x + 1, 200);
          }),
-         false},
+         false, 4},
         {"a pupil as a black dot beside fine hatching", withOutline([](Drawing& d) {
              d.Fill(192, 142, 208, 158);
              for (int y = 110; y < 200; y += 3)
                  d.Fill(300, y, 520, y + 1);
          }),
-         true},
+         true, 4},
     };
     for (const Case& c : cases) {
         PaperMask drawn(size_t(PAGE_WIDTH * PAGE_HEIGHT));
@@ -346,7 +348,7 @@ TEST_F(PagetoolTest, FineDetailIsMergedNeverBlackened) {
             drawn[size_t(p)] = !c.drawing.Ink(p % PAGE_WIDTH, p / PAGE_WIDTH);
         const PageRegions r = Make(c.drawing);
         ASSERT_EQ(made.status, 0) << c.what << ": " << made.err;
-        EXPECT_EQ(r.sizes.size(), 3u) << c.what << ": " << made.out;
+        EXPECT_EQ(r.sizes.size(), c.regions) << c.what << ": " << made.out;
         EXPECT_TRUE(Apart(r, 50, 50, 330, 300)) << c.what << ": the outline holds";
         EXPECT_TRUE(Apart(r, 330, 300, 140, 210)) << c.what << ": the halves stay apart";
         EXPECT_TRUE(Apart(r, 50, 50, 140, 210)) << c.what;

@@ -43,7 +43,8 @@ struct Case {
     std::function<void(const fs::path&)> write;
     std::optional<PARENTS_TEXT> refusal; // what is said, or nothing when the picture is read
     bool usable;
-    std::vector<PARENTS_TEXT> warnings; // the warnings given, in order
+    std::vector<PARENTS_TEXT> warnings;  // the warnings given, in order
+    std::vector<PARENTS_TEXT> said = {}; // what was done to it, said once when it is opened
 };
 
 class ParentsOwnPictureTest : public ::testing::Test {
@@ -122,16 +123,44 @@ TEST_F(ParentsOwnPictureTest, EachPictureGetsItsVerdictInPlainWords) {
          },
          std::nullopt,
          true,
-         {TEXT_WARN_SHADED, TEXT_WARN_DARK}},
-        {"silhouette.png", // a big dark disc on paper: only the paper around it is left
+         {TEXT_WARN_SHADED, TEXT_DONE_JOINED},
+         {TEXT_DONE_SOLIDS}},
+        {"silhouette.png", // a big dark disc on paper: drawn as its outline, to be coloured
          [](const fs::path& p) {
              WriteGreyPng(p, 660, 460, [](int x, int y) {
                  return (x - 330) * (x - 330) + (y - 230) * (y - 230) < 200 * 200 ? 0 : 255;
              });
          },
          std::nullopt,
-         false,
-         {TEXT_WARN_DARK}},
+         true,
+         {},
+         {TEXT_DONE_SOLIDS}},
+        {"coloured.png", // a red disc and a blue square on yellow, no outlines
+         [](const fs::path& p) {
+             std::vector<uint8_t> rgb(size_t(600) * 400 * 3);
+             for (int y = 0; y < 400; ++y)
+                 for (int x = 0; x < 600; ++x) {
+                     const bool disc = (x - 160) * (x - 160) + (y - 200) * (y - 200) < 130 * 130;
+                     const bool square = x >= 330 && x < 560 && y >= 70 && y < 330;
+                     const uint8_t c[3] = {uint8_t(disc     ? 220
+                                                   : square ? 40
+                                                            : 250),
+                                           uint8_t(disc     ? 40
+                                                   : square ? 90
+                                                            : 230),
+                                           uint8_t(disc     ? 30
+                                                   : square ? 220
+                                                            : 120)};
+                     std::copy(c, c + 3, &rgb[size_t(y * 600 + x) * 3]);
+                 }
+             const std::vector<uint8_t> png = PngBytes(600, 400, 3, rgb.data());
+             std::ofstream(p, std::ios::binary)
+                 .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+         },
+         std::nullopt,
+         true,
+         {},
+         {TEXT_DONE_COLOURED}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -152,6 +181,12 @@ TEST_F(ParentsOwnPictureTest, EachPictureGetsItsVerdictInPlainWords) {
         for (const PARENTS_MESSAGE& warning : page.warnings)
             warnings.push_back(warning.text);
         EXPECT_EQ(warnings, c.warnings);
+        std::vector<PARENTS_TEXT> said;
+        for (const PARENTS_MESSAGE& message : own.done)
+            said.push_back(message.text);
+        for (const PARENTS_MESSAGE& message : page.told)
+            said.push_back(message.text);
+        EXPECT_EQ(said, c.said);
     }
 }
 

@@ -147,6 +147,21 @@ std::string RefusalWords(const PICTURE_VERDICT& verdict) {
     return "cannot be read" + detail;
 }
 
+// The lines that say what was done to the picture beyond closing gaps and merging detail.
+std::string WhatWasDone(const LineArt& art, const MadePage& made) {
+    std::string done;
+    if (art.sheet) done += "a photo: the sheet was cropped and straightened\n";
+    if (art.coloured) done += "a coloured picture: its outlines were drawn from its colours\n";
+    if (made.solids)
+        done += Count(made.solids, "solid shape") + (made.solids == 1 ? " was" : " were") +
+                " drawn as " + (made.solids == 1 ? "its outline\n" : "their outlines\n");
+    if (made.joined) done += std::to_string(made.joined) + " strokes were joined\n";
+    if (art.shaded)
+        done +=
+            "it looks like a photo or a shaded picture: only its darkest parts became outlines\n";
+    return done;
+}
+
 int Make(const CommandLine& line, std::ostream& out, std::ostream& err) {
     int gap = 0, minRegion = 0;
     std::string detail;
@@ -164,7 +179,7 @@ int Make(const CommandLine& line, std::ostream& out, std::ostream& err) {
     if (const PICTURE_VERDICT verdict = ReadLineArt(SystemPath(input), art); verdict.Refused())
         return err << "pagetool: " << input << " " << RefusalWords(verdict) << "\n", 1;
 
-    const MadePage made = MakePage(std::move(art.paper), gap, minRegion, detail == "merge");
+    const MadePage made = MakePage(art.paper, gap, minRegion, detail == "merge");
     const int n = int(made.regions.sizes.size());
     if (!RegionCountFits(n))
         return err << "pagetool: " << input << " gives " << Count(n, "region") << "; a page needs "
@@ -174,7 +189,7 @@ int Make(const CommandLine& line, std::ostream& out, std::ostream& err) {
     return Replace(line.files[1], PristinePageBytes(PixelsOf(made.paper).data()),
                    DescribeRegions(made.regions) + ", " + Count(made.gaps, "gap") + " closed, " +
                        Count(made.merged, "detail") + " merged, " + Count(made.specks, "speck") +
-                       " inked\n",
+                       " inked\n" + WhatWasDone(art, made),
                    out, err);
 }
 
