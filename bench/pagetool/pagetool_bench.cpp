@@ -1,7 +1,9 @@
 // Prints the time `pagetool make` takes for a 3000x2000 picture (a drawing photographed: grey
 // paper with noise, soft dark lines, one of them broken) as a ratio to one read of that file
 // (decoding it into pixels with the same decoder in the same build, which every conversion must
-// do), for a PNG and a JPEG; and the part of it the gap closing takes, with the ink it adds.
+// do), for a PNG and a JPEG; and the part of it the gap closing takes, with the ink it adds. Then
+// the time `make` takes for a 12-megapixel phone photo of a drawing on a table (JPEG), against
+// the second a parent should wait at most.
 // Natively it also prints the peak memory `make` takes for a 70-megapixel grey PNG, against one
 // copy of the picture in grey and alpha (two bytes a pixel).
 #include <algorithm>
@@ -30,6 +32,7 @@
 #include "making/LineArt.h"
 #include "making/PagePicture.h"
 #include "PageTool.h"
+#include "SheetPhoto.h"
 
 namespace {
 
@@ -185,6 +188,26 @@ int main() {
                     "  gap closing %.2f reads (%.1f ms), %d gaps, %ld pixels of ink added\n  %s",
                     input.name, W, H, input.bytes.size(), make / read, read * 1e3, make * 1e3,
                     closing / read, closing * 1e3, gaps, added, said.c_str());
+    }
+    // A 12-megapixel phone photo of a drawing on a table, as a parent takes it.
+    {
+        constexpr int PW = 4000, PH = 3000;
+        constexpr double TARGET = 1.0; // seconds, at most
+        const std::vector<uint8_t> photo = SheetPhoto(PW, PH);
+        std::vector<uint8_t> jpeg;
+        stbi_write_jpg_to_func(Append, &jpeg, PW, PH, 3, photo.data(), 90);
+        const std::string path = (folder / "phone.jpg").string();
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(jpeg.data()), std::streamsize(jpeg.size()));
+        std::string said;
+        const double make = MedianSeconds(3, [&] {
+            std::ostringstream out, err;
+            RunPageTool({"make", path, (folder / "phone.PG2").string()}, out, err);
+            said = out.str() + err.str();
+        });
+        std::printf("phone.jpg (%dx%d, a sheet on a table, %zu bytes): make %.2f s, ratio %.2f to "
+                    "the target of %.1f s\n  %s",
+                    PW, PH, jpeg.size(), make, make / TARGET, TARGET, said.c_str());
     }
     std::filesystem::remove_all(folder);
     return 0;

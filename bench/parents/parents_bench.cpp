@@ -2,7 +2,8 @@
 // a cross in each, outlines 8 pixels wide, as a PNG) to its preview in the parents' program:
 // reading and tracing it, making the page and drawing the preview, as a share of the second a
 // parent should wait at most; and the time of a new preview when a slider moves, which starts
-// from the traced picture.
+// from the traced picture; and the time from choosing a 12-megapixel phone photo of a drawing on a
+// table to its preview, against the 0.3 s a preview should take at most.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -11,11 +12,14 @@
 #include <fstream>
 #include <vector>
 
+#include <stb_image_write.h>
+
 #include "BestTime.h"
 #include "OwnPicture.h"
 #include "making/PagePicture.h"
 #include "PageView.h"
 #include "parentswindow/ParentsLayout.h"
+#include "SheetPhoto.h"
 
 namespace {
 
@@ -61,6 +65,39 @@ int main() {
                 "  a slider moved: %.2f of a second (%.0f ms)\n  %zu parts to colour\n",
                 W, H, png.size(), chosen, chosen * 1e3, moved, moved * 1e3,
                 page.made.regions.sizes.size());
+    // A 12-megapixel phone photo of a drawing on a table, as a phone keeps it: a JPEG.
+    {
+        constexpr int PW = 4000, PH = 3000;
+        constexpr double TARGET = 0.3; // seconds, at most
+        const std::vector<uint8_t> photo = SheetPhoto(PW, PH);
+        std::vector<uint8_t> jpeg;
+        stbi_write_jpg_to_func(
+            [](void* context, void* data, int size) {
+                auto* bytes = static_cast<std::vector<uint8_t>*>(context);
+                bytes->insert(bytes->end(), static_cast<uint8_t*>(data),
+                              static_cast<uint8_t*>(data) + size);
+            },
+            &jpeg, PW, PH, 3, photo.data(), 90);
+        const std::string photoPath = (folder / "phone.jpg").string();
+        std::ofstream(photoPath, std::ios::binary)
+            .write(reinterpret_cast<const char*>(jpeg.data()), std::streamsize(jpeg.size()));
+        double reading = 0;
+        const double shown = BestSeconds(3, [&] {
+            own = OwnPicture();
+            const auto start = std::chrono::steady_clock::now();
+            ReadOwnPicture(photoPath, own);
+            reading =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            page = MakeOwnPage(own, DEFAULT_GAP, DEFAULT_MIN_REGION);
+            PreviewImage(page.made.regions, VIEW_WIDTH, VIEW_HEIGHT);
+        });
+        std::printf("%dx%d phone photo of a sheet (%zu bytes JPEG) to its preview: %.2f s, ratio "
+                    "%.2f to the target of %.1f s (reading and tracing %.0f ms)\n  %zu parts to "
+                    "colour%s\n",
+                    PW, PH, jpeg.size(), shown, shown / TARGET, TARGET, reading * 1e3,
+                    page.made.regions.sizes.size(),
+                    own.art.sheet ? ", the sheet cropped and straightened" : "");
+    }
     std::filesystem::remove_all(folder);
     return 0;
 }
