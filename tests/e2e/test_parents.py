@@ -239,7 +239,7 @@ def magick(*args):
 
 def test_pictures_that_make_no_good_page_get_a_message_and_nothing_is_written():
     # File, how it is made, what is said, and where: in a message box that refuses the picture,
-    # in one that warns over its preview, or under the preview.
+    # in one that warns over its preview or tells what was done to it, or under the preview.
     cases = [
         ("broken.png", lambda p: p.write_bytes(b"this is no picture"),
          "broken.png cannot be used: it cannot be read", "refused"),
@@ -250,6 +250,11 @@ def test_pictures_that_make_no_good_page_get_a_message_and_nothing_is_written():
         ("photo.png", lambda p: magick("-size", "660x460", "xc:", "-fx",
                                        "0.5+0.4*sin(i/23)*cos(j/17)", p),
          "looks like a photo", "warned"),
+        ("cartoon.png", lambda p: magick("-size", "660x460", "xc:#9fcdf5", "-fill", "#58b94c",
+                                         "-draw", "rectangle 0,330 660,460", "-fill", "#fae58c",
+                                         "-draw", "rectangle 220,200 440,330", "-fill", "#cc2a20",
+                                         "-draw", "polygon 200,200 460,200 330,90", p),
+         "its outlines were drawn from its colours", "told"),
         ("line.png", lambda p: magick("-size", "660x460", "xc:white", "-fill", "black", "-draw",
                                       "rectangle 200,200 400,204", p),
          "too few parts", "preview"),
@@ -282,7 +287,7 @@ def test_pictures_that_make_no_good_page_get_a_message_and_nothing_is_written():
                 if where == "refused":
                     continue
             game.screenshot(f"preview-{name[:-4]}")
-            if name != "photo.png":  # a photo is only warned about: the parent may go on
+            if where == "preview":  # a page that can be used is only warned about or told of
                 game.post(window.hwnd, WM_COMMAND, USE_PAGE)
                 time.sleep(1)
                 assert {n: (game.folder / n).read_bytes() for n in PAGE_FILES} == before, name
