@@ -28,13 +28,19 @@ Grid Square(const Grid& in, bool all) {
     return out;
 }
 
-} // namespace
-
-void ThickenOutlines(PaperMask& paper) {
+// The page's outline with the ring of outline around it.
+Grid InkOf(const PaperMask& paper) {
     Grid ink(size_t(W * H), 1);
     for (int y = 0; y < PAGE_HEIGHT; ++y)
         for (int x = 0; x < PAGE_WIDTH; ++x)
             ink[size_t((y + PAD) * W + x + PAD)] = !paper[size_t(y * PAGE_WIDTH + x)];
+    return ink;
+}
+
+} // namespace
+
+void ThickenOutlines(PaperMask& paper) {
+    const Grid ink = InkOf(paper);
     const Grid thick = Square(Square(ink, true), false);
     Grid thin(ink.size());
     for (size_t p = 0; p < ink.size(); ++p)
@@ -46,10 +52,7 @@ void ThickenOutlines(PaperMask& paper) {
 }
 
 int JoinCloseStrokes(PaperMask& paper) {
-    Grid ink(size_t(W * H), 1);
-    for (int y = 0; y < PAGE_HEIGHT; ++y)
-        for (int x = 0; x < PAGE_WIDTH; ++x)
-            ink[size_t((y + PAD) * W + x + PAD)] = !paper[size_t(y * PAGE_WIDTH + x)];
+    const Grid ink = InkOf(paper);
     // Closed: grown by a pixel all round and shrunk back, which fills every gap of paper up to two
     // pixels wide.
     const Grid closed = Square(Square(ink, false), true);
