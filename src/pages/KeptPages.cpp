@@ -18,6 +18,9 @@ namespace {
 
 using NAME = fs::path::string_type; // a file name as the system spells it
 
+// A minute's copies count up to this; a name beyond it (only ever made by hand) leaves no room.
+constexpr int MAX_COPY = 1000000;
+
 // Letters in upper case, as Windows compares the names the book gives its pages.
 NAME Upper(NAME text) {
     for (auto& c : text)
@@ -58,7 +61,8 @@ bool ParseKeptName(const NAME& name, const fs::path& page, KEPT_PAGE* pKept) {
                     &t.month, &t.day, &t.hour, &t.minute) != 5)
         return false;
     const NAME copy = name.substr(nStem + WHEN_CHARS, name.size() - nStem - WHEN_CHARS - nExt);
-    if (!copy.empty() && (std::sscanf(Plain(copy).c_str(), " (%d)", &nCopy) != 1 || nCopy < 2))
+    if (!copy.empty() &&
+        (std::sscanf(Plain(copy).c_str(), " (%d)", &nCopy) != 1 || nCopy < 2 || nCopy >= MAX_COPY))
         return false;
     // Only the very name KeptName gives: no other spacing, padding or signs.
     if (Upper(KeptName(page, t, nCopy).native()) != Upper(name)) return false;
@@ -67,9 +71,12 @@ bool ParseKeptName(const NAME& name, const fs::path& page, KEPT_PAGE* pKept) {
     return true;
 }
 
+auto Minute(const KEPT_TIME& t) {
+    return std::make_tuple(t.year, t.month, t.day, t.hour, t.minute);
+}
+
 auto Order(const KEPT_PAGE& k) {
-    const KEPT_TIME& t = k.time;
-    return std::make_tuple(t.year, t.month, t.day, t.hour, t.minute, k.nCopy);
+    return std::tuple_cat(Minute(k.time), std::make_tuple(k.nCopy));
 }
 
 } // namespace
@@ -109,10 +116,14 @@ fs::path KeepPage(const fs::path& pagePath, const std::vector<uint8_t>& pageFile
         const fs::path folder = KeptFolderOf(pagePath);
         std::error_code error;
         fs::create_directories(folder, error);
+        // A name is never used twice: the new one comes after every one kept in that minute, so
+        // that the order of the names stays the order of keeping, even once the oldest have gone.
         int nCopy = 1;
-        while (fs::exists(folder / KeptName(pagePath, time, nCopy), error))
+        for (const KEPT_PAGE& k : ListKept(pagePath))
+            if (Minute(k.time) == Minute(time)) nCopy = std::max(nCopy, k.nCopy + 1);
+        while (nCopy < MAX_COPY && fs::exists(folder / KeptName(pagePath, time, nCopy), error))
             ++nCopy;
-        if (error) return "";
+        if (error || nCopy >= MAX_COPY) return "";
         const fs::path keptPath = folder / KeptName(pagePath, time, nCopy);
         REPLACEMENT_FILE file(keptPath);
         if (!file.Begin() || !file.Write(pageFile.data(), static_cast<uint32_t>(pageFile.size())) ||

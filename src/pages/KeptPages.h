@@ -3,11 +3,13 @@
 // page tool load, named after the page and the local time:
 //     Kept/ALLOSAUR 2026-12-21 1530.PG2       the first one kept in that minute
 //     Kept/ALLOSAUR 2026-12-21 1530 (2).PG2   the next one in the same minute
-// Each is written whole or not at all. At most KEPT_PER_PAGE are kept per page: keeping one more
-// removes the oldest (never the one just kept). Only files named this way are ever listed or
-// removed; anything else in the folder is left alone. Nothing here shows a message: a failure is
-// only returned, for the caller to ignore (the program) or report (the page tool). Paths are as
-// the system gives them: wide on Windows, UTF-8 elsewhere.
+// A name is never given twice: a minute's copies count on past those already dropped, so the
+// names sort in the order the pages were kept. Each is written whole or not at all. At most
+// KEPT_PER_PAGE are kept per page: keeping one more removes the oldest (never the one just
+// kept). Only files named this way are ever listed or removed; anything else in the folder is
+// left alone. Nothing here shows a message: a failure is only returned, for the caller to ignore
+// (the program) or report (the page tool). Paths are as the system gives them: wide on Windows,
+// UTF-8 elsewhere.
 #pragma once
 #include <cstdint>
 #include <filesystem>
@@ -31,7 +33,8 @@ struct KEPT_PAGE {
 // The `Kept` folder beside the page file at pagePath ("Kept" for a page in the current folder).
 std::filesystem::path KeptFolderOf(const std::filesystem::path& pagePath);
 
-// The page's kept colourings, oldest first. Empty when there are none or no folder.
+// The page's kept colourings in the order they were kept, oldest first. Empty when there are
+// none or no folder.
 std::vector<KEPT_PAGE> ListKept(const std::filesystem::path& pagePath);
 
 // Writes pageFile (the bytes of a whole page file) as the newest kept colouring of the page at

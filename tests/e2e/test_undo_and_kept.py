@@ -2,6 +2,7 @@
 again, Clear keeps the page it wipes in the Kept folder first, ten per page at most, and a Kept
 folder that cannot be written never stops the wipe."""
 import os
+import time
 
 from harness import Game
 from picture_files import PAGE_H, PAGE_W, page_indices
@@ -61,6 +62,49 @@ def test_a_wipe_keeps_the_page_it_wipes_and_the_eleventh_drops_the_oldest():
         game.key("alt+F4")
         assert game.through_ending_screen() == 0
         assert {c for row in page_indices(page.read_bytes()) for c in row} == {0, 225}
+
+
+def done(game, changed):
+    """Waits until a fill or wipe has begun (changed() holds) and has ended (the window takes
+    input again)."""
+    game.wait_for(lambda: changed() and game.main_window().enabled, timeout=20,
+                  what="the fill or wipe to end")
+    time.sleep(0.1)
+
+
+def test_twelve_fills_and_clears_in_a_minute_keep_the_ten_newest_in_their_order():
+    """A child filling and clearing again and again: each Clear keeps the page it wipes, and once
+    ten are kept the oldest goes, never a newer one, however many come in one minute."""
+    with Game() as game:
+        page = game.folder / FIRST_PAGE
+        points = [inner_point(region) for region in regions(page_indices(page.read_bytes()))[8:20]]
+        game.start_colouring()
+        paper = settled(game)[0].pixel(LEFT + points[0][0], TOP + points[0][1])
+
+        def shown(x, y):
+            return game.screenshot().pixel(LEFT + x, TOP + y)
+
+        # All twelve keeps in one minute: about three seconds each.
+        while time.localtime().tm_sec > 25:
+            time.sleep(0.5)
+        started = time.localtime()
+        for x, y in points:
+            game.click(LEFT + x, TOP + y)
+            done(game, lambda: shown(x, y) != paper)
+            game.key("c")
+            done(game, lambda: shown(x, y) == paper)
+        seconds = time.mktime(time.localtime()) - time.mktime(started)
+        print(f"twelve fills and Clears in {seconds:.0f} s")
+        assert time.localtime().tm_min == started.tm_min, "the minute ran out: a slow machine"
+
+        rc, out = game.pagetool("kept", FIRST_PAGE)
+        assert rc == 0, out
+        names = [line.rsplit("Kept\\", 1)[1] for line in out.splitlines()]
+        assert len(names) == 10, out
+        for name, point in zip(names, points[2:]):
+            rows = page_indices((game.folder / "Kept" / name).read_bytes())
+            coloured = [p for p in points if rows[p[1]][p[0]] not in (0, 225)]
+            assert coloured == [point], (name, coloured, points.index(point))
 
 
 def test_a_kept_folder_that_cannot_be_written_never_stops_the_wipe():

@@ -81,6 +81,23 @@ TEST_F(KeptTest, NamesSayPageAndTimeAndTheTenNewestStay) {
         EXPECT_TRUE(fs::exists(folder / "Kept" / name)) << name;
 }
 
+TEST_F(KeptTest, KeepsInOneMinuteNeverTakeADroppedNameAgain) {
+    // Fourteen in a minute (a child clearing again and again): the ten that stay are the ten
+    // newest, listed in the order they were kept.
+    const KEPT_TIME t1530{2026, 12, 21, 15, 30};
+    for (int n = 1; n <= 14; ++n)
+        KeepPage(page, Numbered(n), t1530);
+    const std::vector<KEPT_PAGE> kept = ListKept(page);
+    ASSERT_EQ(kept.size(), 10u);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(ReadAll(kept[size_t(i)].path), Numbered(5 + i)) << i;
+        EXPECT_EQ(kept[size_t(i)].nCopy, 5 + i) << i;
+    }
+    // A name beyond what a minute holds, made by hand, leaves no room: nothing more is kept.
+    WriteAll(folder / "Kept" / "ALLOSAUR 2026-12-21 1530 (999999).PG2", Numbered(0));
+    EXPECT_EQ(KeepPage(page, Numbered(15), t1530), "");
+}
+
 TEST_F(KeptTest, KeepingThatCannotWriteReturnsNothingAndLeavesThePage) {
     WriteAll(page, ColouredPage());
     WriteAll(folder / "Kept", {0}); // a file where the folder should be

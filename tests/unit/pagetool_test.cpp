@@ -655,4 +655,31 @@ TEST_F(PagetoolTest, ReplacedColouringIsKeptListedAndRestored) {
     EXPECT_EQ(ReadAll(File("made.PG2")), pristine);
 }
 
+TEST_F(PagetoolTest, ThirteenRestoresInAMinuteKeepTheTenNewestInTheirOrder) {
+    // Thirteen colourings, each put back in turn: every restore keeps the one it replaces. The
+    // ten newest stay, and `kept` lists them in the order they were kept, oldest first.
+    auto numbered = [](int n) {
+        std::vector<uint8_t> page = ColouredPage();
+        page[PAGE_HEADER_BYTES] = uint8_t(n);
+        return page;
+    };
+    WriteAll(File("PAGE.PG2"), numbered(0));
+    for (int n = 1; n <= 13; ++n) {
+        const std::string source = Write("colouring.PG2", numbered(n));
+        ASSERT_EQ(Pagetool({"restore", source, File("PAGE.PG2")}).status, 0) << n;
+    }
+    const std::vector<KEPT_PAGE> kept = ListKept(File("PAGE.PG2"));
+    ASSERT_EQ(kept.size(), 10u);
+    std::string listing;
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(ReadAll(kept[size_t(i)].path), numbered(3 + i)) << i;
+        listing += kept[size_t(i)].path.string() + "\n";
+    }
+    std::string listed;
+    std::istringstream lines(Pagetool({"kept", File("PAGE.PG2")}).out);
+    for (std::string line; std::getline(lines, line);)
+        listed += line.substr(line.find(File("Kept"))) + "\n";
+    EXPECT_EQ(listed, listing);
+}
+
 } // namespace
