@@ -50,6 +50,8 @@ struct PARENTS {
 
 PARENTS state;
 
+static_assert(KEPT_COLUMNS * KEPT_ROWS >= KEPT_PER_PAGE, "the view shows all that Kept holds");
+
 const COLORREF INK = RGB(58, 36, 22), CREAM = RGB(255, 246, 222), CHOSEN = RGB(255, 214, 60);
 
 std::wstring Title(int page) {
@@ -126,7 +128,7 @@ void PaintSliders(HDC hdc) {
               DT_CENTER | DT_WORDBREAK);
 }
 
-// The kept colourings three by two, each with its time below it; the chosen one framed.
+// The kept colourings four by three, each with its time below it; the chosen one framed.
 void PaintKept(HDC hdc) {
     Fill(hdc, VIEW_RECT, CREAM);
     for (int i = 0; i < int(state.kept.size()); ++i) {
@@ -135,7 +137,7 @@ void PaintKept(HDC hdc) {
             Fill(hdc, {r.left - 4, r.top - 4, r.right + 4, r.bottom + 4}, CHOSEN);
         ShowPixels(hdc, r, state.kept[size_t(i)].picture);
         DrawWords(hdc, KeptTimeRect(i), KeptTimeText(state.kept[size_t(i)].kept.time),
-                  DT_CENTER | DT_SINGLELINE);
+                  DT_CENTER | DT_WORDBREAK);
     }
 }
 

@@ -34,20 +34,21 @@ constexpr int WORDS_PIXELS = 13, TITLE_PIXELS = 11;
 constexpr int VIEW_WIDTH = 528, VIEW_HEIGHT = 368; // the page at four fifths of its size
 constexpr PARENTS_RECT VIEW_RECT = {12, 118, 12 + VIEW_WIDTH, 118 + VIEW_HEIGHT};
 
-// The kept colourings in the big view: three by two, each with its time below it.
-constexpr int KEPT_COLUMNS = 3, KEPT_ROWS = 2;
-constexpr int KEPT_WIDTH = 165, KEPT_HEIGHT = 115;
+// The kept colourings in the big view: four by three, room for all that Kept holds of a page
+// (KEPT_PER_PAGE), each with its time below it on up to two lines.
+constexpr int KEPT_COLUMNS = 4, KEPT_ROWS = 3;
+constexpr int KEPT_WIDTH = 116, KEPT_HEIGHT = 81;
 constexpr PARENTS_RECT KeptRect(int i) {
-    return {VIEW_RECT.left + 6 + 174 * (i % KEPT_COLUMNS),
-            VIEW_RECT.top + 12 + 178 * (i / KEPT_COLUMNS),
-            VIEW_RECT.left + 6 + 174 * (i % KEPT_COLUMNS) + KEPT_WIDTH,
-            VIEW_RECT.top + 12 + 178 * (i / KEPT_COLUMNS) + KEPT_HEIGHT};
+    return {VIEW_RECT.left + 14 + 128 * (i % KEPT_COLUMNS),
+            VIEW_RECT.top + 6 + 121 * (i / KEPT_COLUMNS),
+            VIEW_RECT.left + 14 + 128 * (i % KEPT_COLUMNS) + KEPT_WIDTH,
+            VIEW_RECT.top + 6 + 121 * (i / KEPT_COLUMNS) + KEPT_HEIGHT};
 }
 
-// The time a kept colouring was kept, on one line below it.
+// The time a kept colouring was kept, below it.
 constexpr PARENTS_RECT KeptTimeRect(int i) {
-    return {KeptRect(i).left - 4, KeptRect(i).bottom + 5, KeptRect(i).right + 4,
-            KeptRect(i).bottom + 23};
+    return {KeptRect(i).left - 6, KeptRect(i).bottom + 3, KeptRect(i).right + 6,
+            KeptRect(i).bottom + 35};
 }
 
 // Where a page that cannot be shown (big, or as a thumbnail) says why.

@@ -233,6 +233,43 @@ def test_a_kept_colouring_is_brought_back_byte_for_byte():
         assert not list(game.folder.glob("*.tmp"))
 
 
+def test_ten_kept_colourings_all_show_newest_first_and_the_oldest_comes_back():
+    with Game() as game:
+        page = game.folder / PAGE_FILES[2]
+        pristine = page.read_bytes()
+        folder = game.folder / "Kept"
+        folder.mkdir()
+        # Ten kept in one minute, each coloured in a band of its own, the first kept the lowest.
+        kept_files = [folder / ("COMPSOGN 2026-12-21 1530" + (f" ({n})" if n > 1 else "") + ".PG2")
+                      for n in range(1, 11)]
+        for n, path in enumerate(kept_files):
+            path.write_bytes(colour_page(pristine, 400 - 40 * n, 440 - 40 * n))
+        status, said = game.pagetool("show", kept_files[0], "oldest.png")
+        assert status == 0, said
+        oldest = scaled(read_png(game.folder / "oldest.png"), PLACES["KEPT_WIDTH"],
+                        PLACES["KEPT_HEIGHT"])
+        window = start_parents(game)
+        origin = client_origin(window)
+        choose_page(game, origin, 2)
+        press(game, window, KEPT)
+        # All ten, the newest first: the oldest is the tenth.
+        shot = game.wait_for(lambda: (lambda s: s if shown(
+            s, origin, "KEPT_9", PLACES["KEPT_WIDTH"], PLACES["KEPT_HEIGHT"]) == oldest else None)(
+            game.screenshot()), timeout=10, what="the oldest kept colouring, tenth")
+        pictures = [shown(shot, origin, f"KEPT_{i}", PLACES["KEPT_WIDTH"], PLACES["KEPT_HEIGHT"])
+                    for i in range(10)]
+        for i, picture in enumerate(pictures):  # the red band where that colouring has it
+            band = (440 - 40 * (9 - i) - 20) * PLACES["KEPT_HEIGHT"] // PAGE_H
+            assert any(p == (255, 0, 0) for p in picture[band]), i
+        assert len({str(p) for p in pictures}) == 10
+        game.click(origin[0] + PLACES["KEPT_9_LEFT"] + 40, origin[1] + PLACES["KEPT_9_TOP"] + 30)
+        time.sleep(0.5)
+        game.screenshot("ten-kept")
+        press(game, window, BRING_BACK)
+        game.wait_for(lambda: page.read_bytes() == kept_files[0].read_bytes(), timeout=10,
+                      what="the oldest colouring to come back")
+
+
 def magick(*args):
     subprocess.run(["convert", *map(str, args)], check=True)
 

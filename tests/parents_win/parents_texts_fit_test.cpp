@@ -101,7 +101,7 @@ TEST_F(ParentsTextsFit, EveryTextFitsItsPlaceInEveryLanguage) {
         for (std::wstring month; months >> month;)
             ExpectFits(Filled(StringIn(module, PARENTS_TEXT_BASE + TEXT_KEPT_TIME, language),
                               {28, 2027, 23, 59}, month),
-                       KeptTimeRect(0), DT_CENTER | DT_SINGLELINE, language);
+                       KeptTimeRect(0), DT_CENTER | DT_WORDBREAK, language);
     }
 }
 
