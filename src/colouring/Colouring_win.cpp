@@ -11,14 +11,10 @@
 #include "colouring/WindowHost_win.h"
 #include "controls/ColorSelection.h"
 #include "pages/BookPages.h"
-#include "pages/KeptPages.h"
 #include "pages/PageDraw_win.h"
-#include "pages/PageMemory.h"
 #include "pages/PageStore.h"
 #include "sound/WaveNumbers.h"
 #include "sound/Waves_win.h"
-
-#include <new>
 
 namespace {
 
@@ -44,18 +40,6 @@ template <class RUN> void RunLongOperation(HWND hwnd, uint16_t nBlankFlag, RUN r
     SetFocus(hwnd);
 }
 
-// The page as it is goes into Kept before a wipe takes its colouring. Whether that worked is
-// nobody's business on the child's screen: the wipe runs anyway and the page file is not touched.
-void KeepBeforeWipe() {
-    if (!HoldsColouring(PageStore.lpDib)) return;
-    try {
-        PAGE_MEMORY_SINK page;
-        if (WritePageFile(page, PageStore.bmfPage, PageStore.bmiPage, PageStore.lpDib))
-            KeepPage(PageFileNames[nCurrentPage], page.bytes, KeptTimeNow());
-    } catch (const std::bad_alloc&) { // no memory for the copy: the wipe runs all the same
-    }
-}
-
 } // namespace
 
 LRESULT OnPageClick(HWND hwnd, LPARAM lParam) {
@@ -75,7 +59,8 @@ LRESULT OnClearCommand(HWND hwnd) {
     if (PageStore.bmfPage.bfReserved1 != PAGE_NOT_BLANK) return 0;
     const PAGE_PIXELS page = CurrentPage();
     if (!PageStore.lpDib || !PageStore.lpDibClear) return 0;
-    KeepBeforeWipe();
+    // The page as it is goes into Kept first; the wipe runs whether or not it could be kept.
+    KeepPageBeforeWipe(PageFileNames[nCurrentPage]);
     RunLongOperation(hwnd, PAGE_BLANK,
                      [&](COLOURING_HOST& host) { WipePage(host, page, PageStore.lpDibClear); });
     return 0;

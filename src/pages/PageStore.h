@@ -40,3 +40,7 @@ int LoadPageFrom(PAGE_STORE& store, PAGE_SOURCE& source);
 // LoadPage finds it again (the first page of a run that cannot be saved tells the user so).
 int LoadPage(const char* path);
 int SavePage(const char* path);
+// Keeps the page held in the store, as SavePage would write it, in Kept beside `path` before its
+// colouring is wiped (nothing when it holds none). 0 when it could not be kept: the first time in
+// a run the user is then told, once, that wiped pages are not kept.
+int KeepPageBeforeWipe(const char* path);

@@ -2,11 +2,14 @@
 // when a page cannot be loaded or its colouring cannot be kept.
 #include "base/App_win.h"
 #include "base/Services_win.h"
+#include "pages/KeptPages.h"
+#include "pages/PageMemory.h"
 #include "pages/PageStore.h"
 #include "pages/ReplacementFile.h"
 #include "pages/UnsavedPages.h"
 #include "resources/resource.h"
 
+#include <new>
 #include <string>
 
 namespace {
@@ -35,6 +38,8 @@ class PAGE_FILE_SOURCE : public PAGE_SOURCE {
 void ShowPageMessage(const wchar_t* text, UINT icon) {
     MessageBoxW(hWndMain, text, LoadResString(IDS_APPNAME, 1), MB_OK | icon);
 }
+
+bool bNotKeptTold = false; // the user has heard in this run that wiped pages are not kept
 
 } // namespace
 
@@ -72,4 +77,20 @@ int SavePage(const char* path) {
     if (HoldUnsavedPage(PageStore, path))
         ShowPageMessage(LoadResString(IDS_CANNOTSAVE, 0), MB_ICONEXCLAMATION);
     return 0;
+}
+
+int KeepPageBeforeWipe(const char* path) {
+    if (!PageStore.lpDib || !HoldsColouring(PageStore.lpDib)) return 1;
+    bool bKept = false;
+    try {
+        PAGE_MEMORY_SINK page;
+        bKept = WritePageFile(page, PageStore.bmfPage, PageStore.bmiPage, PageStore.lpDib) &&
+                !KeepPage(path, page.bytes, KeptTimeNow()).empty();
+    } catch (const std::bad_alloc&) { // no memory for the copy: not kept, as on a full disk
+    }
+    if (!bKept && !bNotKeptTold) {
+        bNotKeptTold = true;
+        ShowPageMessage(LoadResString(IDS_CANNOTKEEP, 0), MB_ICONEXCLAMATION);
+    }
+    return bKept;
 }

@@ -9,6 +9,7 @@
 #define IDS_FILEMISSING 8
 #define IDS_ALLPAGESMISSING 9
 #define IDS_CANNOTSAVE 10
+#define IDS_CANNOTKEEP 11
 // Messages of the memory and print services, and the dialogs' texts, from 20 on
 #define IDS_NOMEMORY 20
 #define IDS_ERROR 21

@@ -1,13 +1,15 @@
 """Nothing a child does is final: the undo keys take the page back a fill or a wipe and forward
 again, Clear keeps the page it wipes in the Kept folder first, ten per page at most, and a Kept
 folder that cannot be written never stops the wipe."""
-import os
+import hashlib
 import time
+from contextlib import ExitStack
 
-from harness import Game
+from harness import Game, read_only
 from picture_files import PAGE_H, PAGE_W, page_indices
-from test_colouring import (FIRST_PAGE, IDC_PAGEDOWN, IDC_PAGEUP, LEFT, TOP, button,
-                            coloured_page, inner_point, regions, settled)
+from test_colouring import (FIRST_PAGE, IDC_PAGEDOWN, IDC_PAGEUP, LEFT, TOP, answer_boxes,
+                            button, coloured_page, inner_point, regions, settled)
+from test_languages import texts
 
 KEPT_PAGE_BYTES = 304678
 
@@ -107,34 +109,48 @@ def test_twelve_fills_and_clears_in_a_minute_keep_the_ten_newest_in_their_order(
             assert coloured == [point], (name, coloured, points.index(point))
 
 
-def test_a_kept_folder_that_cannot_be_written_never_stops_the_wipe():
-    cases = ["a file where the folder should be"]
-    if os.geteuid() != 0:  # the super-user writes into a read-only folder all the same
-        cases.append("a read-only folder")
-    for case in cases:
-        with Game() as game:
+def test_a_kept_folder_that_cannot_be_written_never_stops_the_wipe_and_is_told_once():
+    for case in ("a file where the folder should be", "a read-only folder"):
+        with Game() as game, ExitStack() as folder_state:
             page = game.folder / FIRST_PAGE
             page.write_bytes(coloured_page(page.read_bytes(), 50, blank=False))
             kept = game.folder / "Kept"
             if case == "a read-only folder":
                 kept.mkdir()
-                kept.chmod(0o555)
+                folder_state.enter_context(read_only(kept))
             else:
                 kept.write_bytes(b"in the way")
+            before = folder_sums(game.folder)
 
             game.start_colouring()
+            points = [inner_point(region) for region in regions(stored(page))[3:5]]
             _, coloured = settled(game)
-            _, wiped = wipe(game)
-            assert wiped != coloured, case
-            assert not game.message_boxes(), case
+            # The first Clear tells that wiped pages are not kept, and wipes; the next one wipes
+            # without a word.
+            boxes = []
+            for n, (x, y) in enumerate(points):
+                game.key("c")
+                boxes += answer_boxes(game, 3)
+                _, wiped = settled(game, f"wiped-{n}")
+                assert wiped != coloured, case
+                game.click(LEFT + x, TOP + y)
+                _, coloured = settled(game)
+            assert len(boxes) == 1 and any(NOT_KEPT in t for t in boxes[0]), (case, boxes)
             game.key("alt+F4")
             assert game.through_ending_screen() == 0, case
-            assert {c for row in page_indices(page.read_bytes()) for c in row} == {0, 225}, case
-            if kept.is_dir():
-                assert not list(kept.iterdir()), case
-                kept.chmod(0o755)
-            else:
-                assert kept.read_bytes() == b"in the way", case
+            after = folder_sums(game.folder)
+            after.pop("printer.dta")  # the print layout, written at the start
+            assert after.pop(FIRST_PAGE) != before.pop(FIRST_PAGE), case
+            assert after == before, case
+
+
+NOT_KEPT = texts("en")["IDS_CANNOTKEEP"]
+
+
+def folder_sums(folder):
+    """Every file under the folder, by its path there, with its checksum."""
+    return {str(p.relative_to(folder)): hashlib.sha256(p.read_bytes()).hexdigest()
+            for p in sorted(folder.rglob("*")) if p.is_file()}
 
 
 def fill(game, point):
