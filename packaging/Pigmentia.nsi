@@ -15,7 +15,6 @@ RequestExecutionLevel user
 ManifestDPIAware true
 
 !define APP "Pigmentia"
-!define PARENTS "Pigmentia for parents"
 !define PUBLISHER "The Pigmentia developers"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${APP}"
 ; The mutex the program's instance guard holds while it runs (BuildInstanceName in
@@ -82,6 +81,10 @@ VIAddVersionKey "ProductVersion" "${VERSION}"
 !macro DELETE_PAGE NAME
   Delete "$INSTDIR\${NAME}"
 !macroend
+; The parents' program's shortcut, under any of its names (PARENTS_SHORTCUT_NAMES of TEXTS).
+!macro DELETE_PARENTS_SHORTCUT NAME
+  Delete "$SMPROGRAMS\${NAME}.lnk"
+!macroend
 
 ; Installing over or removing a Pigmentia that runs would leave its exe behind, half upgraded or
 ; orphaned: the parent is asked to close it first. Silent, the answer is Cancel: nothing changes
@@ -126,7 +129,10 @@ Section "${APP}" SecProgram
 
   ; Shortcuts start in the install folder, where the program finds its pages and song.
   CreateShortCut "$SMPROGRAMS\${APP}.lnk" "$INSTDIR\Pigmentia.exe" "" "$INSTDIR\Pigmentia.exe" 0
-  CreateShortCut "$SMPROGRAMS\${PARENTS}.lnk" "$INSTDIR\PigmentiaParents.exe" "" \
+  ; The parents' one is named in the installer's language; one of an earlier install in another
+  ; language goes.
+  !insertmacro PARENTS_SHORTCUT_NAMES "!insertmacro DELETE_PARENTS_SHORTCUT"
+  CreateShortCut "$SMPROGRAMS\$(desktop_parents).lnk" "$INSTDIR\PigmentiaParents.exe" "" \
     "$INSTDIR\PigmentiaParents.exe" 0
 
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${APP}"
@@ -157,7 +163,7 @@ Section "Uninstall"
   Delete "$INSTDIR\PigmentiaParents.exe"
   Delete "$INSTDIR\tinto2.mid"
   Delete "$SMPROGRAMS\${APP}.lnk"
-  Delete "$SMPROGRAMS\${PARENTS}.lnk"
+  !insertmacro PARENTS_SHORTCUT_NAMES "!insertmacro DELETE_PARENTS_SHORTCUT"
   Delete "$DESKTOP\${APP}.lnk"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
   ; The pages and the colourings kept in Kept hold the child's work: they stay unless the parent

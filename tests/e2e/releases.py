@@ -178,6 +178,27 @@ def check_native_tools(bin_dir):
         assert ".symtab" not in dynamic and "BIND_NOW" in dynamic, tool
 
 
+def check_stripped_exe(path, built):
+    """A shipped Windows program: the built one without its symbols and debug sections, with
+    the linker's zero time in its header and its sections aligned in the file as built (on page
+    boundaries for Pigmentia.exe, which Wine then maps)."""
+    def header(data):  # the sections, the time, the symbols and the file alignment
+        coff = struct.unpack_from("<I", data, 0x3C)[0] + 4
+        sections, stamp, _, symbols = struct.unpack_from("<2xHIII", data, coff)
+        return sections, stamp, symbols, struct.unpack_from("<I", data, coff + 20 + 36)[0]
+
+    data = path.read_bytes()
+    sections, stamp, symbols, alignment = header(data)
+    assert (stamp, symbols) == (0, 0), path
+    assert alignment == header(built.read_bytes())[3], path
+    headers = subprocess.run(["i686-w64-mingw32-objdump", "-h", path], capture_output=True,
+                             text=True, check=True).stdout
+    names = [line.split()[1] for line in headers.splitlines() if re.match(r"\s+\d+ ", line)]
+    assert len(names) == sections and ".text" in names and ".rsrc" in names, names
+    assert not [n for n in names if n.startswith(".debug")], names
+    assert len(data) < built.stat().st_size * 0.9, (path, len(data), built.stat().st_size)
+
+
 def first_start_without_display(launcher, env):
     """Starts an installed launcher for the first time with no display (env has no DISPLAY, a
     fresh XDG_DATA_HOME and XDG_CACHE_HOME): the player's folder and its 32-bit Wine prefix are

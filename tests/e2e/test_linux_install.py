@@ -13,11 +13,11 @@ import tempfile
 import time
 from pathlib import Path
 
-from harness import ASSETS, BUILD, PAGE_FILES, Game, Skip, _parse_ppm
+from harness import ASSETS, BUILD, EXE, PAGE_FILES, PARENTS_EXE, Game, Skip, _parse_ppm
 from picture_files import read_bmp
 from releases import (ICON_SIZES, ROOT, check_icons, check_manual_pages, check_native_tools,
-                      colour_a_region, first_start_without_display, shows_colour, shows_intro,
-                      version)
+                      check_stripped_exe, colour_a_region, first_start_without_display,
+                      shows_colour, shows_intro, version)
 
 INSTALLED = ["bin/pigmentia", "bin/pagetool", "bin/midicheck", "lib/pigmentia/wine-prefix",
              "lib/pigmentia/Pigmentia.exe", "lib/pigmentia/PigmentiaParents.exe",
@@ -77,6 +77,8 @@ def test_make_install_then_the_launcher_plays_in_the_players_folder_and_uninstal
         check_icons(prefix / "share/icons/hicolor")
         check_manual_pages(prefix / "share/man")
         check_native_tools(prefix / "bin")
+        check_stripped_exe(prefix / "lib/pigmentia/Pigmentia.exe", EXE)
+        check_stripped_exe(prefix / "lib/pigmentia/PigmentiaParents.exe", PARENTS_EXE)
 
         env = {k: v for k, v in os.environ.items() if k != "DISPLAY"}
         env.update(XDG_DATA_HOME=str(data), XDG_CACHE_HOME=str(tmp / "cache"), HOME=str(tmp))

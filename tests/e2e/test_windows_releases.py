@@ -4,30 +4,50 @@ started; and two builds of one commit, which give the same bytes."""
 import hashlib
 import os
 import re
+import shutil
 import subprocess
 import tempfile
 import time
 import zipfile
 from pathlib import Path
 
-from harness import ASSETS, EXE, PAGE_FILES, PARENTS_EXE, Game, read_only
+from harness import ASSETS, BUILD, EXE, PAGE_FILES, PARENTS_EXE, Game, read_only
 from picture_files import read_bmp
 from releases import (PROGRAM_FILES, RELEASE_TOOLS, ROOT, carries_icon_and_version,
-                      colour_a_region, make_dist, private_user_folders, read_shortcut,
-                      registry_values, shows_colour, shows_intro, unix_path, user_folder, version)
+                      check_stripped_exe, colour_a_region, make_dist, private_user_folders,
+                      read_shortcut, registry_values, shows_colour, shows_intro, unix_path,
+                      user_folder, version)
 from test_languages import texts
 
 START_MENU = "AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Pigmentia.lnk"
 DESKTOP = "Desktop/Pigmentia.lnk"
-PARENTS_MENU = "AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Pigmentia for parents.lnk"
+PROGRAMS_MENU = "AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
 IDYES, IDNO = 6, 7
 
 
 def installer_game(locale=None):
     """A game session with nothing in its folder, in the locale if given; Wine makes no menu
     entries of the shortcuts."""
+    env = {"LC_ALL": locale, "LOCPATH": str(compiled_locale(locale))} if locale else None
     return Game(exe=False, pages=False, song=False, dll_overrides="winemenubuilder.exe=d",
-                env={"LC_ALL": locale} if locale else None)
+                env=env)
+
+
+def compiled_locale(locale):
+    """A folder for LOCPATH with the locale compiled, as a system that speaks it has it: without
+    it Wine takes the language from LC_ALL all the same, but names files in ASCII, and a file
+    name in the language (a shortcut's) cannot be made."""
+    folder = BUILD / "e2e-locales"
+    if not (folder / locale).exists():  # made whole under a name of its own, then put in place
+        folder.mkdir(exist_ok=True)
+        name, charmap = locale.split(".")
+        made = folder / f"{locale}.{os.getpid()}"
+        subprocess.run(["localedef", "-i", name, "-f", charmap, made], check=True)
+        try:
+            made.rename(folder / locale)
+        except OSError:  # another test made it meanwhile
+            shutil.rmtree(made)
+    return folder
 
 
 def run_setup(game, setup, *args):
@@ -44,12 +64,24 @@ def wait_uninstalled(game, folder):
     game.wait_for(lambda: registry_values(game) is None, timeout=10, what="the registry entry")
 
 
-def check_installed(game, folder):
-    """The files, both shortcuts and the Apps entry of an install in `folder` (beside which the
-    program may have written its print layout)."""
+def parents_menu(language="en"):
+    """The parents' program's Start-menu shortcut, named in the installer's language."""
+    return f"{PROGRAMS_MENU}/{texts(language)['desktop:parents']}.lnk"
+
+
+def parents_shortcuts(game):
+    """Every shortcut to the parents' program in the Start menu, by name."""
+    menu = user_folder(game.prefix) / PROGRAMS_MENU
+    return sorted(p.name for p in menu.glob("*.lnk") if p.name != "Pigmentia.lnk")
+
+
+def check_installed(game, folder, language="en"):
+    """The files, the shortcuts (the parents' one in the installer's language, alone) and the
+    Apps entry of an install in `folder` (beside which the program may have written its print
+    layout)."""
     assert sorted(p.name for p in folder.iterdir() if p.name != "printer.dta") == \
         sorted(PROGRAM_FILES + ["Uninstall.exe"])
-    assert (folder / "Pigmentia.exe").read_bytes() == EXE.read_bytes()
+    check_stripped_exe(folder / "Pigmentia.exe", EXE)
     assert carries_icon_and_version(folder / "Uninstall.exe")
     values = registry_values(game)
     windows_folder = values["InstallLocation"][1]
@@ -57,10 +89,11 @@ def check_installed(game, folder):
     exe = windows_folder + "\\Pigmentia.exe"
     for link in (START_MENU, DESKTOP):
         assert read_shortcut(user_folder(game.prefix) / link) == (exe, windows_folder, exe), link
-    assert (folder / "PigmentiaParents.exe").read_bytes() == PARENTS_EXE.read_bytes()
+    check_stripped_exe(folder / "PigmentiaParents.exe", PARENTS_EXE)
     parents = windows_folder + "\\PigmentiaParents.exe"
-    assert read_shortcut(user_folder(game.prefix) / PARENTS_MENU) == (
+    assert read_shortcut(user_folder(game.prefix) / parents_menu(language)) == (
         parents, windows_folder, parents)
+    assert parents_shortcuts(game) == [Path(parents_menu(language)).name]
     uninstaller = f'"{windows_folder}\\Uninstall.exe"'
     size_kb = sum(p.stat().st_size for p in folder.iterdir()) // 1024
     assert values == {
@@ -76,8 +109,9 @@ def check_installed(game, folder):
 
 def check_removed(game, folder, kept):
     assert sorted(p.name for p in folder.iterdir()) == sorted(kept)
-    for link in (START_MENU, DESKTOP, PARENTS_MENU):
+    for link in (START_MENU, DESKTOP):
         assert not (user_folder(game.prefix) / link).exists(), link
+    assert parents_shortcuts(game) == []
 
 
 def test_setup_installs_upgrades_without_touching_the_colouring_and_uninstalls_keeping_it():
@@ -134,11 +168,22 @@ def test_silent_setup_in_german_and_russian_installs_and_uninstalls_as_in_englis
     with tempfile.TemporaryDirectory() as tmp:
         setup, _, _ = make_dist(Path(tmp))
         for locale in ("de_DE.UTF-8", "ru_RU.UTF-8"):
+            language = locale[:2]
             with installer_game(locale) as game:
                 private_user_folders(game.prefix)
+                # An install in English was there before: the upgrade names the parents'
+                # shortcut in the user's language and leaves no shortcut of the old name.
                 run_setup(game, setup)
                 folder = user_folder(game.prefix) / "AppData/Local/Programs/Pigmentia"
-                check_installed(game, folder)
+                menu = user_folder(game.prefix) / PROGRAMS_MENU
+                ours, english = (menu / Path(parents_menu(language)).name,
+                                 menu / Path(parents_menu()).name)
+                ours.rename(english)
+                assert parents_shortcuts(game) == [english.name]
+                run_setup(game, setup)
+                check_installed(game, folder, language)
+                # The uninstaller finds it under any name: here the English one again.
+                ours.rename(english)
                 rc, _ = game.wine(folder / "Uninstall.exe", "/S")
                 assert rc == 0, locale
                 wait_uninstalled(game, folder)
@@ -344,7 +389,8 @@ def test_zip_holds_the_program_folder_and_starts_from_it_unpacked():
             with Game(exe=False, pages=False, song=False) as game:
                 z.extractall(game.tmp / "unpacked")
                 game.folder = game.tmp / "unpacked" / "Pigmentia"
-                assert (game.folder / "Pigmentia.exe").read_bytes() == EXE.read_bytes()
+                check_stripped_exe(game.folder / "Pigmentia.exe", EXE)
+                check_stripped_exe(game.folder / "PigmentiaParents.exe", PARENTS_EXE)
                 game.start()
                 shows_intro(game)
 

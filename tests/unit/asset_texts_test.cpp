@@ -256,7 +256,10 @@ TEST(AssetTexts, TheInstallerHasEveryTextOfOursInEveryLanguage) {
     EXPECT_EQ(languages[0], "\"English\"") << "the installer's default";
     size_t ours = 0;
     for (const auto& [key, texts] : table) {
-        if (key.rfind("installer:", 0) != 0 && key.rfind("uninstaller:", 0) != 0) continue;
+        // The installer's words, and the name of the parents' program for its shortcut.
+        if (key.rfind("installer:", 0) != 0 && key.rfind("uninstaller:", 0) != 0 &&
+            key != "desktop:parents")
+            continue;
         ++ours;
         std::string name = key;
         for (char& c : name)
@@ -274,6 +277,13 @@ TEST(AssetTexts, TheInstallerHasEveryTextOfOursInEveryLanguage) {
         }
     }
     EXPECT_EQ(strings.size(), ours);
+    // The parents' shortcut of an install in any language is found under its name to be removed.
+    const std::string nsh = ReadText(AssetPath("installer/Texts.nsh"));
+    const size_t names = nsh.find("!macro PARENTS_SHORTCUT_NAMES DO\n");
+    ASSERT_NE(names, std::string::npos);
+    const std::string macro = nsh.substr(names, nsh.find("!macroend", names) - names);
+    for (const auto& [language, text] : strings["desktop_parents"])
+        EXPECT_TRUE(Contains(macro, "  ${DO} " + text + "\n")) << language;
     // The script speaks only through the generated words, each of which it uses.
     const std::string script = PackagingFile("Pigmentia.nsi");
     for (const auto& [name, byLanguage] : strings)

@@ -26,6 +26,9 @@ std::vector<std::string> ReadLines(const std::string& path) {
     return lines;
 }
 
+// The parents' program's name, which its Start-menu shortcut carries.
+const char PARENTS_SHORTCUT[] = "desktop:parents";
+
 bool StartsWith(const std::string& text, const std::string& start) {
     return text.rfind(start, 0) == 0;
 }
@@ -114,8 +117,11 @@ void WriteInstallerTexts(const std::string& path) {
                          "words in every language of the book.\n";
     for (const Language& language : Languages())
         script += std::string("!insertmacro MUI_LANGUAGE \"") + language.nsisLanguage + "\"\n";
+    // The installer's own words, and the name of the parents' program's shortcut.
     for (const std::string& key : TextKeys()) {
-        if (!StartsWith(key, "installer:") && !StartsWith(key, "uninstaller:")) continue;
+        if (!StartsWith(key, "installer:") && !StartsWith(key, "uninstaller:") &&
+            key != PARENTS_SHORTCUT)
+            continue;
         std::string name = key;
         for (char& c : name)
             if (c == ':' || c == '-') c = '_';
@@ -123,6 +129,16 @@ void WriteInstallerTexts(const std::string& path) {
             script += "LangString " + name + " ${LANG_" + language.nsisLanguage + "} " +
                       NsisString(Text(key, language)) + "\n";
     }
+    // The shortcut is named in the language it was installed in: an upgrade in another language,
+    // and the uninstaller, remove it under each of its names.
+    script += "!macro PARENTS_SHORTCUT_NAMES DO\n";
+    std::vector<std::string> names;
+    for (const Language& language : Languages())
+        if (std::find(names.begin(), names.end(), Text(PARENTS_SHORTCUT, language)) == names.end())
+            names.push_back(Text(PARENTS_SHORTCUT, language));
+    for (const std::string& name : names)
+        script += "  ${DO} " + NsisString(name) + "\n";
+    script += "!macroend\n";
     SaveText(script, path);
 }
 
