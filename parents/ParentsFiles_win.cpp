@@ -102,6 +102,39 @@ std::wstring ChooseFolder(HWND owner) {
     return found ? path : L"";
 }
 
+std::wstring ShownPath(const std::wstring& path) {
+    // Wine's kernel32 has it, Windows's has not: looked up, never imported. The name comes in
+    // the Unix code page, UTF-8 here, on the process heap.
+    const HMODULE kernel32 = GetModuleHandleW(L"kernel32.dll");
+    using UNIX_FILE_NAME = char*(CDECL*)(const wchar_t*);
+    const auto unixName = reinterpret_cast<UNIX_FILE_NAME>(
+        reinterpret_cast<void*>(GetProcAddress(kernel32, "wine_get_unix_file_name")));
+    using FINAL_PATH = DWORD(WINAPI*)(HANDLE, wchar_t*, DWORD, DWORD);
+    const auto finalPath = reinterpret_cast<FINAL_PATH>(
+        reinterpret_cast<void*>(GetProcAddress(kernel32, "GetFinalPathNameByHandleW")));
+    if (!unixName || !finalPath) return path;
+    // The name by itself leads through Wine's links ("wineprefix/dosdevices/c:/users/anna/
+    // Pictures/..."); the file's final path is where the links end, on drive Z: outside the
+    // prefix ("\\?\Z:\home\anna\Pictures\...").
+    std::wstring windowsPath = path;
+    HANDLE file =
+        CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file != INVALID_HANDLE_VALUE) {
+        wchar_t final[MAX_PATH * 2] = {};
+        const DWORD n = finalPath(file, final, MAX_PATH * 2, 0);
+        CloseHandle(file);
+        if (n > 0 && n < MAX_PATH * 2)
+            windowsPath = std::wcsncmp(final, L"\\\\?\\", 4) == 0 ? final + 4 : final;
+    }
+    char* name = unixName(windowsPath.c_str());
+    if (!name) return path;
+    std::wstring shown(MAX_PATH * 4, L'\0');
+    const int n = MultiByteToWideChar(CP_UTF8, 0, name, -1, &shown[0], int(shown.size()));
+    HeapFree(GetProcessHeap(), 0, name);
+    return n > 0 ? shown.c_str() : path;
+}
+
 std::wstring FileNameOf(const std::wstring& path) {
     const size_t slash = path.find_last_of(L"\\/");
     return slash == std::wstring::npos ? path : path.substr(slash + 1);

@@ -20,5 +20,9 @@ std::wstring ChooseFolder(HWND owner);
 // The common open dialog for a PNG, JPEG, BMP or GIF picture. Empty when the user cancels.
 std::wstring ChoosePictureToOpen(HWND owner);
 
+// The path as the user finds the file: under Wine its Unix path ("/home/anna/Pictures/x.png",
+// where Wine's C:\users\anna\Pictures may lead), on Windows the path itself.
+std::wstring ShownPath(const std::wstring& path);
+
 // The last part of a path: "drawing.png".
 std::wstring FileNameOf(const std::wstring& path);

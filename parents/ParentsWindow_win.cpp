@@ -204,8 +204,8 @@ void OnSavePicture(HWND hwnd) {
     const std::wstring path = ChoosePictureToSave(hwnd, DatedPictureName(Title(state.selected)));
     if (path.empty()) return;
     if (!ReplaceWholeFile(path, SheetPng(shown.page)))
-        return ShowMessage(hwnd, MessageText({TEXT_SAVE_FAILED}, path), MB_ICONWARNING);
-    ShowStatus(MessageText({TEXT_SAVED}, path));
+        return ShowMessage(hwnd, MessageText({TEXT_SAVE_FAILED}, ShownPath(path)), MB_ICONWARNING);
+    ShowStatus(MessageText({TEXT_SAVED}, ShownPath(path)));
 }
 
 // A name in `folder` that no file has yet: "Allosaurus 2026-12-21.png", else with " (2)" etc.
@@ -226,10 +226,12 @@ void OnSaveAll(HWND hwnd) {
         if (!shown.verdict.empty()) continue; // a missing page has no picture
         const std::wstring path = FreeName(folder, DatedPictureName(Title(page)));
         if (!ReplaceWholeFile(path, SheetPng(shown.page)))
-            return ShowMessage(hwnd, MessageText({TEXT_SAVE_FAILED}, path), MB_ICONWARNING);
+            return ShowMessage(hwnd, MessageText({TEXT_SAVE_FAILED}, ShownPath(path)),
+                               MB_ICONWARNING);
         ++saved;
     }
-    ShowStatus(MessageText({saved == PAGE_COUNT ? TEXT_SAVED_ALL : TEXT_SAVED_SOME}, folder));
+    ShowStatus(
+        MessageText({saved == PAGE_COUNT ? TEXT_SAVED_ALL : TEXT_SAVED_SOME}, ShownPath(folder)));
 }
 
 // -- changing pages ----------------------------------------------------------------------------

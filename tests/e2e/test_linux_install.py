@@ -15,9 +15,10 @@ from pathlib import Path
 
 from harness import ASSETS, BUILD, EXE, PAGE_FILES, PARENTS_EXE, Game, Skip, _parse_ppm
 from picture_files import read_bmp
+from test_parents import SAVE_PICTURE, WM_CLOSE, press
 from releases import (ICON_SIZES, ROOT, check_icons, check_manual_pages, check_native_tools,
                       check_stripped_exe, colour_a_region, first_start_without_display,
-                      shows_colour, shows_intro, version)
+                      shows_colour, shows_intro, user_folder, version)
 
 INSTALLED = ["bin/pigmentia", "bin/pagetool", "bin/midicheck", "lib/pigmentia/wine-prefix",
              "lib/pigmentia/Pigmentia.exe", "lib/pigmentia/PigmentiaParents.exe",
@@ -94,7 +95,12 @@ def test_make_install_then_the_launcher_plays_in_the_players_folder_and_uninstal
             assert done.stdout.startswith(stdout) and (stdout or not done.stdout), done.stdout
         assert not data.exists()
 
+        # The desktop keeps its pictures in a folder of another name, not made yet.
+        (tmp / ".config").mkdir()
+        (tmp / ".config/user-dirs.dirs").write_text('XDG_PICTURES_DIR="$HOME/Bilder"\n')
         player = first_start_without_display(prefix / "bin/pigmentia", env)
+        # Wine's Pictures leads there.
+        assert os.readlink(user_folder(player / "wineprefix") / "Pictures") == str(tmp / "Bilder")
 
         # The parents' program, in the same folder and prefix: its window on the screenshot.
         parents = subprocess.run([prefix / "bin/pigmentia", "--parents"], env=env,
@@ -128,6 +134,22 @@ def test_make_install_then_the_launcher_plays_in_the_players_folder_and_uninstal
             shows_colour(game, point, colour)
             game.key("alt+F4")
             assert game.through_ending_screen() == 0
+
+            # The parents' program saves a page as a picture in the desktop's pictures folder,
+            # and says where it is as the Linux desktop names it.
+            game.process = subprocess.Popen([prefix / "bin/pigmentia", "--parents"],
+                                            env=game.env, stdout=output_file,
+                                            stderr=subprocess.STDOUT)
+            window = game.wait_for(game.parents_window, timeout=30, what="the parents' window")
+            press(game, window, SAVE_PICTURE)
+            game.wait_for(game.message_boxes, timeout=15, what="the file dialog")
+            game.key("Return")
+            picture = tmp / "Bilder" / f"Allosaurus {time.strftime('%Y-%m-%d')}.png"
+            game.wait_for(picture.exists, timeout=10, what="the saved picture")
+            game.wait_for(lambda: f"Saved as {picture}" in game.parents_window().texts,
+                          timeout=10, what="the words naming the picture's path")
+            game.post(window.hwnd, WM_CLOSE)
+            game.wait_exit()
         assert output.read_text() == ""
 
         make("uninstall", "/usr", destdir)

@@ -4,6 +4,7 @@ is open."""
 import re
 import subprocess
 import time
+from pathlib import Path
 
 from harness import ASSETS, PAGE_FILES, Game
 from parents_screen import (PLACES, client_origin, read_png, scaled, shown, thumbnail, view,
@@ -91,6 +92,9 @@ def test_the_pages_show_as_the_tool_shows_them_and_are_saved_as_its_pictures():
         game.wait_for(saved.exists, timeout=10, what="the saved picture")
         assert saved.read_bytes() == (game.folder / "1-a4.png").read_bytes()
         assert not list(game.tmp.glob("*.tmp"))
+        # The words under the view name the file where the user finds it: its Unix path.
+        game.wait_for(lambda: f"Saved as {saved}" in game.parents_window().texts, timeout=10,
+                      what="the words naming the picture's path")
 
         # All six into the folder the dialog offers, the user's Pictures: the damaged page has no
         # picture; the others are named after their titles and the day, and are what the tool
@@ -101,6 +105,10 @@ def test_the_pages_show_as_the_tool_shows_them_and_are_saved_as_its_pictures():
         game.key("Return")
         game.wait_for(lambda: len(list(folder.glob("*.png"))) == 5, timeout=10,
                       what="five pictures")
+        said = game.wait_for(lambda: next((t for t in game.parents_window().texts
+                                            if "were saved in /" in t), None),
+                             timeout=10, what="the words naming the folder's path")
+        assert Path(said.split(" saved in ", 1)[1]).resolve() == folder.resolve(), said
         day = time.strftime("%Y-%m-%d")
         for page, title in enumerate(TITLES):
             path = folder / f"{title} {day}.png"
