@@ -246,6 +246,8 @@ bool ChangePage(HWND hwnd, const std::vector<uint8_t>& bytes, PARENTS_TEXT done)
         return ShowMessage(hwnd, MessageText({TEXT_KEEP_FAILED}), MB_ICONWARNING), false;
     case PAGE_NOT_WRITTEN:
         return ShowMessage(hwnd, MessageText({TEXT_CHANGE_FAILED}), MB_ICONWARNING), false;
+    case PAGE_DISK_FULL:
+        return ShowMessage(hwnd, MessageText({TEXT_DISK_FULL}), MB_ICONWARNING), false;
     case PAGE_REPLACED:
         break;
     }

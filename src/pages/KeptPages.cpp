@@ -110,12 +110,22 @@ std::vector<KEPT_PAGE> ListKept(const fs::path& pagePath) {
     return kept;
 }
 
-fs::path KeepPage(const fs::path& pagePath, const std::vector<uint8_t>& pageFile,
-                  const KEPT_TIME& time) {
+namespace {
+
+// Writes pageFile as the newest kept colouring of the page, making the folder when it is missing
+// (and removing it again, empty, when nothing could be written there). "" when it could not be
+// written; *pDiskFull then says whether the disk was full.
+fs::path WriteKept(const fs::path& pagePath, const std::vector<uint8_t>& pageFile,
+                   const KEPT_TIME& time, bool* pDiskFull) {
+    *pDiskFull = false;
     try {
         const fs::path folder = KeptFolderOf(pagePath);
         std::error_code error;
-        fs::create_directories(folder, error);
+        const bool bMade = fs::create_directories(folder, error);
+        auto failed = [&] {
+            if (bMade) fs::remove(folder, error);
+            return fs::path();
+        };
         // A name is never used twice: the new one comes after every one kept in that minute, so
         // that the order of the names stays the order of keeping, even once the oldest have gone.
         int nCopy = 1;
@@ -123,23 +133,41 @@ fs::path KeepPage(const fs::path& pagePath, const std::vector<uint8_t>& pageFile
             if (Minute(k.time) == Minute(time)) nCopy = std::max(nCopy, k.nCopy + 1);
         while (nCopy < MAX_COPY && fs::exists(folder / KeptName(pagePath, time, nCopy), error))
             ++nCopy;
-        if (error || nCopy >= MAX_COPY) return "";
+        if (error || nCopy >= MAX_COPY) return failed();
         const fs::path keptPath = folder / KeptName(pagePath, time, nCopy);
         REPLACEMENT_FILE file(keptPath);
         if (!file.Begin() || !file.Write(pageFile.data(), static_cast<uint32_t>(pageFile.size())) ||
-            !file.Commit())
-            return "";
-
-        std::vector<KEPT_PAGE> kept = ListKept(pagePath);
-        kept.erase(std::remove_if(kept.begin(), kept.end(),
-                                  [&](const KEPT_PAGE& k) { return k.path == keptPath; }),
-                   kept.end());
-        for (size_t i = 0; i + KEPT_PER_PAGE <= kept.size(); ++i)
-            fs::remove(kept[i].path, error);
+            !file.Commit()) {
+            *pDiskFull = file.DiskFull();
+            return failed();
+        }
         return keptPath;
     } catch (const std::exception&) { // no memory, a name out of reach: nothing kept
         return "";
     }
+}
+
+} // namespace
+
+void DropOldestKept(const fs::path& pagePath, const fs::path& keptPath) {
+    try {
+        std::vector<KEPT_PAGE> kept = ListKept(pagePath);
+        kept.erase(std::remove_if(kept.begin(), kept.end(),
+                                  [&](const KEPT_PAGE& k) { return k.path == keptPath; }),
+                   kept.end());
+        std::error_code error;
+        for (size_t i = 0; i + KEPT_PER_PAGE <= kept.size(); ++i)
+            fs::remove(kept[i].path, error);
+    } catch (const std::exception&) { // no memory for the list: one more stays for now
+    }
+}
+
+fs::path KeepPage(const fs::path& pagePath, const std::vector<uint8_t>& pageFile,
+                  const KEPT_TIME& time) {
+    bool bDiskFull;
+    const fs::path keptPath = WriteKept(pagePath, pageFile, time, &bDiskFull);
+    if (!keptPath.empty()) DropOldestKept(pagePath, keptPath);
+    return keptPath;
 }
 
 KEEP_RESULT KeepPageFile(const fs::path& pagePath, const KEPT_TIME& time, fs::path* pKeptPath) {
@@ -158,8 +186,10 @@ KEEP_RESULT KeepPageFile(const fs::path& pagePath, const KEPT_TIME& time, fs::pa
     if (!ReadPageFile(source, PagePalette, &bmf, &bmi, pixels.data()) ||
         !HoldsColouring(pixels.data()))
         return KEEP_NOTHING;
-    *pKeptPath = KeepPage(pagePath, source.bytes, time);
-    return pKeptPath->empty() ? KEEP_FAILED : KEEP_DONE;
+    bool bDiskFull;
+    *pKeptPath = WriteKept(pagePath, source.bytes, time, &bDiskFull);
+    if (!pKeptPath->empty()) return KEEP_DONE;
+    return bDiskFull ? KEEP_DISK_FULL : KEEP_FAILED;
 }
 
 bool HoldsColouring(const uint8_t* pixels) {

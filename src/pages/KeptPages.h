@@ -44,10 +44,15 @@ std::vector<KEPT_PAGE> ListKept(const std::filesystem::path& pagePath);
 std::filesystem::path KeepPage(const std::filesystem::path& pagePath,
                                const std::vector<uint8_t>& pageFile, const KEPT_TIME& time);
 
+// The page at pagePath has been replaced, and keptPath kept for it: the oldest kept colourings
+// beyond KEPT_PER_PAGE go (never keptPath).
+void DropOldestKept(const std::filesystem::path& pagePath, const std::filesystem::path& keptPath);
+
 // Keeps the page file at pagePath as it is on disk, when it loads as a page and holds colouring:
 // what replaces a page file calls this (see PageReplacement.h). *pKeptPath gets the kept file's
-// path.
-enum KEEP_RESULT { KEEP_NOTHING, KEEP_DONE, KEEP_FAILED };
+// path. Nothing is dropped yet: once the page is replaced, DropOldestKept makes room; a page that
+// is not replaced after all has its kept file removed again, and Kept is as it was.
+enum KEEP_RESULT { KEEP_NOTHING, KEEP_DONE, KEEP_FAILED, KEEP_DISK_FULL };
 KEEP_RESULT KeepPageFile(const std::filesystem::path& pagePath, const KEPT_TIME& time,
                          std::filesystem::path* pKeptPath);
 

@@ -16,7 +16,22 @@ PAGE_REPLACEMENT ReplacePage(const std::filesystem::path& pagePath,
     REPLACEMENT_FILE file(pagePath);
     if (!file.Begin() || !file.Write(pageFile.data(), static_cast<uint32_t>(pageFile.size())) ||
         !file.Finish())
+        return file.DiskFull() ? PAGE_DISK_FULL : PAGE_NOT_WRITTEN;
+    switch (KeepPageFile(pagePath, time, pKeptPath)) {
+    case KEEP_FAILED:
+        return PAGE_NOT_KEPT;
+    case KEEP_DISK_FULL:
+        return PAGE_DISK_FULL;
+    case KEEP_NOTHING:
+    case KEEP_DONE:
+        break;
+    }
+    if (!file.Commit()) { // the page stays: so does Kept
+        std::error_code error;
+        if (!pKeptPath->empty()) std::filesystem::remove(*pKeptPath, error);
+        pKeptPath->clear();
         return PAGE_NOT_WRITTEN;
-    if (KeepPageFile(pagePath, time, pKeptPath) == KEEP_FAILED) return PAGE_NOT_KEPT;
-    return file.Commit() ? PAGE_REPLACED : PAGE_NOT_WRITTEN;
+    }
+    if (!pKeptPath->empty()) DropOldestKept(pagePath, *pKeptPath);
+    return PAGE_REPLACED;
 }

@@ -28,9 +28,9 @@ class REPLACEMENT_FILE : public PAGE_SINK {
     REPLACEMENT_FILE& operator=(const REPLACEMENT_FILE&) = delete;
 
     // Creates the temporary file. 0 when the target is read-only (someone meant to keep it as it
-    // is) or the temporary file cannot be made.
+    // is) or a folder, or the temporary file cannot be made.
     int Begin() {
-        if (TargetIsReadOnly()) bFailed = true;
+        if (TargetMustStay()) bFailed = true;
         if (bFailed) return 0;
         // The temporary file gets a name no file has yet: a file that happens to have the name
         // is someone's, and a temporary file another writer of the same target has open is its.
@@ -44,7 +44,10 @@ class REPLACEMENT_FILE : public PAGE_SINK {
                 break;
             }
             const int created = CreateTemp();
-            if (created == 0) break;
+            if (created == 0) {
+                bDiskFull = FailedForFullDisk();
+                break;
+            }
             bCreated = bOpen = created > 0;
         }
         bFailed = !bCreated;
@@ -55,7 +58,12 @@ class REPLACEMENT_FILE : public PAGE_SINK {
         const char* next = static_cast<const char*>(data);
         while (!bFailed && bytes > 0) {
             uint32_t written = 0;
-            if (!WriteChunk(next, bytes, &written) || written == 0) bFailed = true;
+            if (!WriteChunk(next, bytes, &written)) {
+                bDiskFull = FailedForFullDisk();
+                bFailed = true;
+            } else if (written == 0) {
+                bFailed = true;
+            }
             next += written;
             bytes -= written;
         }
@@ -68,9 +76,13 @@ class REPLACEMENT_FILE : public PAGE_SINK {
         if (bFailed || !bOpen) return 0;
         bOpen = false;
         bFinished = FlushAndCloseTemp();
+        if (!bFinished) bDiskFull = FailedForFullDisk();
         bFailed = !bFinished;
         return bFinished;
     }
+
+    // Whether a step failed because the disk (or the user's share of it) is full.
+    bool DiskFull() const { return bDiskFull; }
 
     // Finishes the temporary file, when that is not done yet, and moves it over the target. 0 when
     // any step failed; the target then keeps what it held and the temporary file is gone.
@@ -87,7 +99,8 @@ class REPLACEMENT_FILE : public PAGE_SINK {
     }
 
   protected:
-    // One write of the system; 0 when it failed. A test puts a full disk here.
+    // One write of the system; 0 when it failed, with the system's error (see FailedForFullDisk)
+    // set. A test puts a full disk here.
     virtual int WriteChunk(const void* data, uint32_t bytes, uint32_t* pWritten);
 
   private:
@@ -98,7 +111,8 @@ class REPLACEMENT_FILE : public PAGE_SINK {
     static constexpr unsigned TEMP_ATTEMPTS = 100;
 
     // The system's side of each step.
-    bool TargetIsReadOnly() const;
+    bool TargetMustStay() const;     // read-only, or a folder
+    static bool FailedForFullDisk(); // the system's error of the step that just failed
     static unsigned ProcessNumber();
     int CreateTemp(); // a new file named temp: 1 made, -1 a file of that name exists, 0 failed
     bool FlushAndCloseTemp();
@@ -120,5 +134,6 @@ class REPLACEMENT_FILE : public PAGE_SINK {
     bool bFinished = false; // flushed and closed
     bool bCreated = false;  // only a temporary file of our own is ever deleted
     bool bFailed = false;
+    bool bDiskFull = false;
     bool bCommitted = false;
 };

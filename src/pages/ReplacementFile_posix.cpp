@@ -8,9 +8,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-bool REPLACEMENT_FILE::TargetIsReadOnly() const {
+bool REPLACEMENT_FILE::TargetMustStay() const {
     struct stat st;
-    return stat(target.c_str(), &st) == 0 && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+    return stat(target.c_str(), &st) == 0 &&
+           (S_ISDIR(st.st_mode) || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0);
+}
+
+bool REPLACEMENT_FILE::FailedForFullDisk() {
+    return errno == ENOSPC || errno == EDQUOT;
 }
 
 unsigned REPLACEMENT_FILE::ProcessNumber() {

@@ -9,10 +9,16 @@ HANDLE Handle(intptr_t hFile) {
 }
 } // namespace
 
-bool REPLACEMENT_FILE::TargetIsReadOnly() const {
+bool REPLACEMENT_FILE::TargetMustStay() const {
     // Windows refuses to move a file over a read-only one, but Wine does not.
     const DWORD dwTarget = GetFileAttributesW(target.c_str());
-    return dwTarget != INVALID_FILE_ATTRIBUTES && (dwTarget & FILE_ATTRIBUTE_READONLY);
+    return dwTarget != INVALID_FILE_ATTRIBUTES &&
+           (dwTarget & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY));
+}
+
+bool REPLACEMENT_FILE::FailedForFullDisk() {
+    const DWORD dwError = GetLastError();
+    return dwError == ERROR_DISK_FULL || dwError == ERROR_HANDLE_DISK_FULL;
 }
 
 unsigned REPLACEMENT_FILE::ProcessNumber() {

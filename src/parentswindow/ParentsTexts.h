@@ -51,6 +51,7 @@
     X(TEXT_BROUGHT_BACK, "parents:brought-back")                                                   \
     X(TEXT_CHANGE_FAILED, "parents:change-failed")                                                 \
     X(TEXT_KEEP_FAILED, "parents:keep-failed")                                                     \
+    X(TEXT_DISK_FULL, "parents:disk-full")                                                         \
     X(TEXT_CANNOT_OPEN_PAGE, "parents:cannot-open-page")                                           \
     X(TEXT_NOTHING_KEPT, "parents:nothing-kept")                                                   \
     X(TEXT_CHOOSE_KEPT, "parents:choose-kept")                                                     \

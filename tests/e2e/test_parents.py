@@ -1,12 +1,16 @@
 """The parents' corner: the six pages as the child coloured them, pages saved as pictures, an own
 picture previewed and made a page, the book's drawing back, and no page changed while the book
 is open."""
+import hashlib
+import os
 import re
+import shutil
 import subprocess
 import time
+from contextlib import contextmanager
 from pathlib import Path
 
-from harness import ASSETS, PAGE_FILES, Game
+from harness import ASSETS, PAGE_FILES, PARENTS_EXE, Game, Skip
 from parents_screen import (PLACES, client_origin, read_png, scaled, shown, thumbnail, view,
                             windows_path)
 from picture_files import PAGE_H, PAGE_W, colour_page, page_indices
@@ -276,6 +280,79 @@ def test_ten_kept_colourings_all_show_newest_first_and_the_oldest_comes_back():
         press(game, window, BRING_BACK)
         game.wait_for(lambda: page.read_bytes() == kept_files[0].read_bytes(), timeout=10,
                       what="the oldest colouring to come back")
+
+
+def folder_state(folder, leaving=()):
+    """Every file under the folder but those named, by its path there, with a checksum."""
+    return {str(p.relative_to(folder)): hashlib.sha256(p.read_bytes()).hexdigest()
+            for p in sorted(folder.rglob("*")) if p.is_file() and p.name not in leaving}
+
+
+@contextmanager
+def small_disk(folder, megabytes):
+    """A file system of its own, that small, on the folder while the block runs (a tmpfs: only
+    the super-user mounts one)."""
+    if os.geteuid() != 0:
+        raise Skip("a small disk needs the super-user's mount")
+    folder.mkdir()
+    made = subprocess.run(["mount", "-t", "tmpfs", "-o", f"size={megabytes}m", "tmpfs", folder],
+                          capture_output=True, text=True)
+    if made.returncode != 0:
+        raise Skip(f"no tmpfs here: {made.stderr.strip()}")
+    try:
+        yield folder
+    finally:
+        subprocess.run(["umount", "-l", folder], check=True)
+
+
+def fill_disk(filler, room=0):
+    """Fills the disk of the file with it, all but `room` bytes."""
+    with open(filler, "wb") as out:
+        try:
+            while True:
+                out.write(bytes(1 << 20))
+                out.flush()
+        except OSError:
+            pass
+    os.truncate(filler, max(0, os.path.getsize(filler) - room))
+
+
+def test_on_a_full_disk_a_change_says_so_and_leaves_the_folder_as_it_was():
+    from test_languages import texts  # which takes the parents' buttons from here
+    disk_full = texts("en")["parents:disk-full"]
+    with Game(exe=False, pages=False, song=False) as game, \
+            small_disk(game.tmp / "disk", 16) as disk:
+        shutil.copy(PARENTS_EXE, disk / "PigmentiaParents.exe")
+        for name in PAGE_FILES:
+            shutil.copy(ASSETS / "pages" / name, disk / name)
+        game.folder = disk
+        page = disk / PAGE_FILES[2]
+        page.write_bytes(colour_page(page.read_bytes(), 100, 250))
+        (disk / "Kept").mkdir()
+        for n in range(1, 11):  # ten kept: a change that went through would drop the oldest
+            (disk / "Kept" / f"COMPSOGN 2026-12-21 1530{f' ({n})' if n > 1 else ''}.PG2"
+             ).write_bytes(colour_page(page.read_bytes(), 10 * n, 10 * n + 5))
+        window = start_parents(game)
+        choose_page(game, client_origin(window), 2)
+        # Full to the last byte, and with room for the new page (the drawing, 38 KB) but not for
+        # keeping the old one (300 KB).
+        for room in (0, 100_000):
+            fill_disk(disk / "filler", room)
+            before = folder_state(disk, {"filler"})
+            press(game, window, OUR_DRAWING)
+            box = game.wait_for(lambda: next((b for b in game.message_boxes()
+                                              if disk_full in b.texts), None), timeout=10,
+                                what="the words about the full disk")
+            game.screenshot(f"disk-full-{room}")
+            game.post(box.hwnd, WM_COMMAND, IDOK)
+            game.wait_for(lambda: not game.message_boxes(), timeout=10, what="the box to close")
+            assert folder_state(disk, {"filler"}) == before, room
+            # The page tool says the same, in its words.
+            status, said = game.pagetool("reset", PAGE_FILES[2], PAGE_FILES[0])
+            assert (status, said) == (1, f"pagetool: cannot write {PAGE_FILES[2]}: the disk is "
+                                         f"full; {PAGE_FILES[2]} is left as it is\n"), said
+            assert folder_state(disk, {"filler"}) == before, room
+            (disk / "filler").unlink()
 
 
 def magick(*args):

@@ -682,4 +682,81 @@ TEST_F(PagetoolTest, ThirteenRestoresInAMinuteKeepTheTenNewestInTheirOrder) {
     EXPECT_EQ(listed, listing);
 }
 
+// Every file and folder under the folder, by its path there, with its bytes: what a refusal must
+// leave exactly as it was.
+std::map<std::string, std::vector<uint8_t>> FolderState(const fs::path& folder) {
+    std::map<std::string, std::vector<uint8_t>> state;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        state[fs::relative(entry.path(), folder).string()] =
+            entry.is_regular_file() ? ReadAll(entry.path()) : std::vector<uint8_t>{'/'};
+    return state;
+}
+
+TEST_F(PagetoolTest, RefusedReplacementsLeaveThePageAndKeptAsTheyWere) {
+    // A coloured page with ten kept already: a change that went through would drop the oldest.
+    auto numbered = [](int n) {
+        std::vector<uint8_t> page = ColouredPage();
+        page[PAGE_HEADER_BYTES] = uint8_t(n);
+        return page;
+    };
+    const std::string page = Write("PAGE.PG2", numbered(0));
+    for (int n = 1; n <= 10; ++n)
+        KeepPage(page, numbered(n), {2026, 12, 21, 15, 30});
+    const std::string kept = ListKept(page).back().path.string();
+    Drawing d(PAGE_WIDTH, PAGE_HEIGHT);
+    d.Box(100, 100, 300, 300, 3);
+    const std::string picture = Write("drawing.png", GreyPng(d));
+    fs::create_directory(folder / "FOLDER.PG2");
+    fs::create_hard_link(page, folder / "LINKED.PG2");
+    std::error_code noLinks; // Windows lets only some users make symbolic links
+    fs::create_symlink("PAGE.PG2", folder / "SYMLINK.PG2", noLinks);
+    const std::string itself = "pagetool: " + page + " is ";
+    const struct Case {
+        std::vector<std::string> args;
+        std::string said; // the one line on stderr; "" for any one line
+    } cases[] = {
+        // A page restored onto itself, however it is named.
+        {{"restore", page, page}, itself + page + " itself: it holds that colouring already\n"},
+        {{"restore", File("LINKED.PG2"), page},
+         itself + File("LINKED.PG2") + " itself: it holds that colouring already\n"},
+        {{"restore", File("SYMLINK.PG2"), page},
+         itself + File("SYMLINK.PG2") + " itself: it holds that colouring already\n"},
+        {{"restore", (folder / "." / "PAGE.PG2").string(), page},
+         itself + (folder / "." / "PAGE.PG2").string() +
+             " itself: it holds that colouring already\n"},
+        // A page that is a folder: nothing to write over, nothing to keep.
+        {{"make", picture, File("FOLDER.PG2")},
+         "pagetool: cannot write " + File("FOLDER.PG2") + "\n"},
+        {{"reset", File("FOLDER.PG2"), page},
+         "pagetool: cannot write " + File("FOLDER.PG2") + "\n"},
+        {{"restore", kept, File("FOLDER.PG2")},
+         "pagetool: cannot write " + File("FOLDER.PG2") + "\n"},
+        // A folder to read a page from (what the system says of it differs: any one line).
+        {{"reset", page, File("FOLDER.PG2")}, ""},
+        {{"restore", File("FOLDER.PG2"), page}, ""},
+    };
+    const auto before = FolderState(folder);
+    for (const Case& c : cases) {
+        if (noLinks && c.args[1] == File("SYMLINK.PG2")) continue;
+        const Outcome run = Pagetool(c.args);
+        EXPECT_EQ(run.status, 1) << c.args[1];
+        EXPECT_EQ(run.out, "") << c.args[1];
+        if (c.said.empty()) {
+            EXPECT_EQ(run.err.rfind("pagetool: ", 0), 0u) << run.err;
+            EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        } else {
+            EXPECT_EQ(run.err, c.said) << c.args[1];
+        }
+        EXPECT_EQ(FolderState(folder), before) << c.args[0] << " " << c.args[1];
+    }
+    // A page that may not be written (read-only) is refused before anything is kept.
+    fs::permissions(page, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const auto readOnly = FolderState(folder);
+    const Outcome refused = Pagetool({"restore", kept, page});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, "pagetool: cannot write " + page + "\n");
+    EXPECT_EQ(FolderState(folder), readOnly);
+    fs::permissions(page, fs::perms::owner_write, fs::perm_options::add);
+}
+
 } // namespace

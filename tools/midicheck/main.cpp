@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <exception>
 
 namespace {
 
@@ -29,9 +30,7 @@ class PRINTER final : public MIDI_PERIOD_SINK {
 
 constexpr char USAGE[] = "usage: midicheck FILE\n";
 
-} // namespace
-
-int main(int argc, char** argv) {
+int CheckSong(int argc, char** argv) {
     if (argc == 2 && (!std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h"))) {
         std::printf("%s\nChecks whether Pigmentia plays FILE as its song: one line per message it "
                     "would send,\n\"<millisecond> <status> <data1> <data2>\", exit status 0; a "
@@ -75,4 +74,17 @@ int main(int argc, char** argv) {
     if (run.nEnd == SONG_TOO_LONG)
         std::fprintf(stderr, "midicheck: the song has not ended after %u periods\n", run.nPeriods);
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // A song the checker has no memory for is refused in one line, never by an exception that
+    // ends the program.
+    try {
+        return CheckSong(argc, argv);
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "midicheck: %s\n", failure.what());
+        return 1;
+    }
 }

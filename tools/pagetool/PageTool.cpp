@@ -119,6 +119,10 @@ int Replace(const std::string& page, const std::vector<uint8_t>& bytes, const st
         err << "pagetool: cannot keep the colouring of " << page << " in "
             << KeptFolderOf(SystemPath(page)).u8string() << "; " << page << " is left as it is\n";
         return 1;
+    case PAGE_DISK_FULL:
+        err << "pagetool: cannot write " << page << ": the disk is full; " << page
+            << " is left as it is\n";
+        return 1;
     case PAGE_NOT_WRITTEN:
         break;
     }
@@ -289,6 +293,10 @@ int Kept(const CommandLine& line, std::ostream& out, std::ostream& err) {
 int Restore(const CommandLine& line, std::ostream& out, std::ostream& err) {
     if (line.files.size() != 2 || !line.options.empty()) return err << USAGE, 2;
     const std::string &keptPath = line.files[0], &target = line.files[1];
+    if (SameFile(SystemPath(keptPath), SystemPath(target)))
+        return err << "pagetool: " << target << " is " << keptPath
+                   << " itself: it holds that colouring already\n",
+               1;
     LoadedPage page;
     if (!LoadNamedPage(keptPath, page, err)) return 1;
     std::vector<uint8_t> bytes;
