@@ -36,7 +36,7 @@ const Look kLooks[] = {
     {Icon::Check, {80, 180, 84}},         // Use this page
     {Icon::Check, {80, 180, 84}},         // Bring back
     {Icon::ArrowLeft, {246, 166, 35}},    // Back
-    {Icon::Printer, {232, 84, 62}},       // Print...
+    {Icon::Printer, {96, 104, 200}},      // Print...
 };
 static_assert(sizeof kLooks / sizeof kLooks[0] == PARENTS_BUTTON_COUNT, "a look for every button");
 
