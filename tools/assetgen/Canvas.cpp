@@ -68,9 +68,9 @@ void CopyPart(const Canvas& canvas, int x, int y, Canvas& part) {
     cairo_paint(part.cr());
 }
 
-double TextWidth(cairo_t* cr, const std::string& text, double size, bool bold) {
+double TextWidth(cairo_t* cr, const std::string& text, double size, bool bold, const char* family) {
     cairo_save(cr);
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+    cairo_select_font_face(cr, family, CAIRO_FONT_SLANT_NORMAL,
                            bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, size);
     cairo_text_extents_t ext;

@@ -51,8 +51,14 @@ void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 // Fills `part` with what `canvas` shows from (x, y) on.
 void CopyPart(const Canvas& canvas, int x, int y, Canvas& part);
 
-// How far a text in the book's face advances at `size` pixels.
-double TextWidth(cairo_t* cr, const std::string& text, double size, bool bold = true);
+// The book's face, and its condensed cut (the same letters at the same height, about nine tenths
+// as wide) for a word the small faces have too little room for.
+inline constexpr const char* kBookFace = "DejaVu Sans";
+inline constexpr const char* kCondensedFace = "DejaVu Sans Condensed";
+
+// How far a text in the book's face (or `family`) advances at `size` pixels.
+double TextWidth(cairo_t* cr, const std::string& text, double size, bool bold = true,
+                 const char* family = kBookFace);
 
 // Text in the book's face (DejaVu Sans, bold when asked), centred on (cx, cy).
 void CenteredText(cairo_t* cr, const std::string& text, double cx, double cy, double size,

@@ -1,6 +1,8 @@
 #include "Faces.h"
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 #include "BmpFile.h"
 #include "Frame.h"
@@ -37,9 +39,10 @@ void Outline(cairo_t* cr, double width) {
     cairo_stroke(cr);
 }
 
-void OutlinedText(cairo_t* cr, const std::string& word, double cx, double cy, double size) {
+void OutlinedText(cairo_t* cr, const std::string& word, double cx, double cy, double size,
+                  const char* family = kBookFace) {
     cairo_save(cr);
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_select_font_face(cr, family, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr, size);
     cairo_text_extents_t ext;
     cairo_text_extents(cr, word.c_str(), &ext);
@@ -54,6 +57,24 @@ void OutlinedText(cairo_t* cr, const std::string& word, double cx, double cy, do
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_fill(cr);
     cairo_restore(cr);
+}
+
+// The face a word under its picture takes: the book's, or where that is too wide for the face the
+// condensed cut, at the same size and so the same height as every other small face's word. Font
+// lookup quietly falls back to another face when the condensed one is missing, which would set
+// the word too wide: that stops the build with the package to install.
+const char* StackedFace(cairo_t* cr, const std::string& word, double room) {
+    if (Fits(TextWidth(cr, word, STACKED_TEXT_SIZE) + STACKED_TEXT_SIZE / 5, room))
+        return kBookFace;
+    if (TextWidth(cr, word, STACKED_TEXT_SIZE, true, kCondensedFace) >=
+        TextWidth(cr, word, STACKED_TEXT_SIZE)) {
+        std::fprintf(stderr,
+                     "assetgen: \"%s\" needs %s Bold, which is not installed "
+                     "(Debian: fonts-dejavu-extra)\n",
+                     word.c_str(), kCondensedFace);
+        std::exit(1);
+    }
+    return kCondensedFace;
 }
 
 const Rgb kRed{232, 84, 62}, kBlue{66, 142, 222}, kPurple{178, 104, 214}, kGreen{80, 180, 84},
@@ -146,7 +167,7 @@ void DrawButton(const Canvas& screen, const ButtonFace& b, const std::string& wo
     // (a dialog's or the parents' window's) that is all: its word is never drawn smaller, and one
     // that still does not fit stops the build. On a small face the word then gets smaller too,
     // down to MIN_BESIDE_TEXT_SIZE; a word longer still, and every word on the smallest faces,
-    // stands under a small picture in the small faces' size.
+    // stands under a small picture in the small faces' size (condensed where it needs to be).
     const bool wide = b.width > 150;
     double iconSize = h * 0.72, textSize = wide ? 15 : 14, gap = 5;
     const double room = w - 2 * BESIDE_MARGIN, smallest = wide ? textSize : MIN_BESIDE_TEXT_SIZE;
@@ -159,10 +180,12 @@ void DrawButton(const Canvas& screen, const ButtonFace& b, const std::string& wo
     }
     if (wide) RequireFit(beside(), room, word, std::string("the face ") + b.up);
     if (!wide && (b.width < 70 || beside() > room)) {
-        RequireFit(TextWidth(cr, word, STACKED_TEXT_SIZE) + STACKED_TEXT_SIZE / 5,
-                   w - 2 * STACKED_MARGIN, word, std::string("the face ") + b.up);
+        const double stackedRoom = w - 2 * STACKED_MARGIN;
+        const char* family = StackedFace(cr, word, stackedRoom);
+        RequireFit(TextWidth(cr, word, STACKED_TEXT_SIZE, true, family) + STACKED_TEXT_SIZE / 5,
+                   stackedRoom, word, std::string("the face ") + b.up);
         DrawIcon(cr, b.icon, b.width / 2.0, y + h * 0.36, h * 0.48);
-        OutlinedText(cr, word, b.width / 2.0, y + h * 0.78, STACKED_TEXT_SIZE);
+        OutlinedText(cr, word, b.width / 2.0, y + h * 0.78, STACKED_TEXT_SIZE, family);
     } else {
         const double advance = TextWidth(cr, word, textSize);
         double left = (b.width - (iconSize + gap + advance)) / 2;

@@ -165,8 +165,12 @@ bool& Overflowed() {
     return overflowed;
 }
 
+bool Fits(double width, double room) {
+    return width <= room + 1e-9;
+}
+
 void RequireFit(double width, double room, const std::string& word, const std::string& where) {
-    if (width <= room) return;
+    if (Fits(width, room)) return;
     std::fprintf(stderr, "assetgen: \"%s\" is %.1f pixels wide; %s has room for %.1f\n",
                  word.c_str(), width, where.c_str(), room);
     Overflowed() = true;

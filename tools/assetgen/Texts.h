@@ -41,6 +41,10 @@ std::string AboutTitle(const Language& language);
 std::string PictureFolder(const std::string& bmpDir, const Language& language,
                           std::initializer_list<const char*> keys);
 
+// Whether a word `width` pixels wide fits `room`: a word exactly as wide as its room fits, though
+// cairo's measures carry a rounding error of some 1e-14 pixels.
+bool Fits(double width, double room);
+
 // Says so when a word drawn `width` pixels wide does not fit the `room` its place has, and the
 // build then fails (EveryWordFits): no word of any language is drawn smaller than its place's
 // font to make it fit.
