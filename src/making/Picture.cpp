@@ -48,6 +48,9 @@ void KeepRow(Picture& picture, int y, const uint8_t* pixels, PIXEL_LAYOUT layout
     const uint8_t* p = pixels;
     if (layout == PIXELS_GREY)
         std::memcpy(grey, p, size_t(w)); // a grey pixel over paper is itself
+    else if (layout == PIXELS_RGB)       // opaque: its brightness is its own, as OverPaper gives it
+        for (int x = 0; x < w; ++x, p += 3)
+            grey[x] = uint8_t((77u * p[0] + 150u * p[1] + 29u * p[2] + 128) >> 8);
     else
         for (int x = 0; x < w; ++x, p += c.size)
             grey[x] = OverPaper(p[c.red], p[c.green], p[c.blue], c.alpha < 0 ? 255 : p[c.alpha]);
