@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/BookColours.h"
 #include "making/PageFiles.h"
 #include "making/PageRegions.h"
 
@@ -18,4 +19,4 @@ ViewPixels PreviewImage(const PageRegions& regions, int width, int height);
 
 // The pastel of region `region` (0 on) as 0x00RRGGBB; no two regions below 400 share one.
 uint32_t RegionColour(int region);
-constexpr uint32_t PREVIEW_OUTLINE = 0x3a2416;
+constexpr uint32_t PREVIEW_OUTLINE = BOOK_INK.Rgb();

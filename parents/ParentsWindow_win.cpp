@@ -17,6 +17,7 @@
 #include "ParentsSay_win.h"
 #include "base/App_win.h"
 #include "base/BitmapDraw_win.h"
+#include "base/BookColours.h"
 #include "base/GdiOwners_win.h"
 #include "making/BookOutlines.h"
 #include "making/PagePicture.h"
@@ -52,7 +53,9 @@ PARENTS state;
 
 static_assert(KEPT_COLUMNS * KEPT_ROWS >= KEPT_PER_PAGE, "the view shows all that Kept holds");
 
-const COLORREF INK = RGB(58, 36, 22), CREAM = RGB(255, 246, 222), CHOSEN = RGB(255, 214, 60);
+const COLORREF INK = RGB(BOOK_INK.red, BOOK_INK.green, BOOK_INK.blue);
+const COLORREF CREAM = RGB(BOOK_CREAM.red, BOOK_CREAM.green, BOOK_CREAM.blue);
+const COLORREF CHOSEN = RGB(255, 214, 60);
 
 std::wstring Title(int page) {
     wchar_t title[64] = {};

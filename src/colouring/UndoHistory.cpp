@@ -5,8 +5,9 @@
 #include <new>
 
 namespace {
+// A run's length fills the low 24 bits of nLengthAndXor, its XOR byte the top 8.
 constexpr uint32_t RUN_LENGTH_MAX = 0xFFFFFF;
-}
+} // namespace
 
 UNDO_HISTORY PageUndo(PAGE_PIXEL_BYTES);
 
@@ -56,7 +57,7 @@ void UNDO_HISTORY::Apply(const STEP& step, uint8_t* pixels) const {
     for (const RUN& run : step.runs) {
         const uint8_t x = static_cast<uint8_t>(run.nLengthAndXor >> 24);
         uint8_t* p = pixels + run.nStart;
-        for (uint32_t n = run.nLengthAndXor & 0xFFFFFF; n > 0; --n)
+        for (uint32_t n = run.nLengthAndXor & RUN_LENGTH_MAX; n > 0; --n)
             *p++ ^= x;
     }
 }

@@ -6,6 +6,7 @@
 #include "base/WindowInput_win.h"
 #include "colouring/Colouring_win.h"
 #include "colouring/UndoHistory.h"
+#include "controls/ControlLayout.h"
 #include "controls/Controls_win.h"
 #include "music/MidiManager.h"
 #include "pages/BookPages_win.h"
@@ -105,8 +106,8 @@ LRESULT OnPaint(HWND hwnd) {
 
 LRESULT OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     const int id = LOWORD(wParam);
-    if (id >= IDC_GROUP0 && id < IDC_GROUP0 + 8) return SelectGroup(id);
-    if (id >= IDC_SWATCH0 && id < IDC_SWATCH0 + 28) return SelectSwatch(id);
+    if (id >= IDC_GROUP0 && id < IDC_GROUP0 + GROUP_COUNT) return SelectGroup(id);
+    if (id >= IDC_SWATCH0 && id < IDC_SWATCH0 + SWATCH_COUNT) return SelectSwatch(id);
     switch (id) {
     case IDC_QUIT:
         MidiManager.CloseMusic();

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "base/BookColours.h"
+
 struct Rgb {
     uint8_t r, g, b;
     bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
@@ -36,10 +38,9 @@ class Canvas {
     cairo_t* cr_;
 };
 
-// The book's two colours beside its paints: the dark brown every outline is drawn in, and the
-// cream of its paper panels (the dialogs', behind their buttons).
-inline const Rgb kInk{58, 36, 22};
-inline const Rgb kCream{255, 246, 222};
+// The book's ink and cream (base/BookColours.h).
+inline const Rgb kInk{BOOK_INK.red, BOOK_INK.green, BOOK_INK.blue};
+inline const Rgb kCream{BOOK_CREAM.red, BOOK_CREAM.green, BOOK_CREAM.blue};
 
 // Drawing helpers shared by the pictures.
 void SetColor(cairo_t* cr, Rgb c, double alpha = 1.0);

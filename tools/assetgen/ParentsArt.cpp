@@ -18,9 +18,6 @@
 
 namespace {
 
-const Rgb kInk{58, 36, 22};
-const Rgb kCream{255, 246, 222};
-
 // The button faces in the order of ParentsButtons: their pictures and colours.
 struct Look {
     Icon icon;
