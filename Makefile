@@ -9,9 +9,8 @@ GAME   = $(BUILD)/game
 DIST   = $(BUILD)/dist
 PREFIX ?= $(HOME)/.local
 # What the program needs beside it: the exe, the six pristine pages and the song; and the parents'
-# program.
-PROGRAM_FILES = $(WIN)/Pigmentia.exe $(WIN)/parents/PigmentiaParents.exe \
-  $(HOST)/assets/pages/*.PG2 $(HOST)/assets/tinto2.mid
+# program (tools/program-files lists them once the asset generator has named them).
+PROGRAM_FILES = $$(tools/program-files $(WIN) $(HOST)/assets)
 
 .PHONY: all setup build run test dist install uninstall fuzz bench screenshot clean
 

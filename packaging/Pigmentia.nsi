@@ -1,10 +1,13 @@
 ; Pigmentia's Windows installer, built by tools/make-dist:
 ;   makensis -DVERSION=4.22 -DVERSION_QUAD=4.22.0.0 -DCOPYRIGHT=... -DFILES=<folder> -DICON=<ico>
-;            -DPICTURE=<bmp> -DLICENSE=<txt> -DTEXTS=<nsh> -DOUTFILE=<setup.exe> Pigmentia.nsi
+;            -DPICTURE=<bmp> -DLICENSE=<txt> -DTEXTS=<nsh> -DBOOK=<nsh> -DOUTFILE=<setup.exe>
+;            Pigmentia.nsi
 ; FILES holds Pigmentia.exe, PigmentiaParents.exe, the six pages and the song; PICTURE is the
 ; asset generator's 164x314 picture for the welcome and finish pages, LICENSE the MIT licence with
 ; CRLF line ends, TEXTS the generator's Texts.nsh: the installer's languages and its words in each
-; ($(installer_...)). It speaks the user's Windows display language where it has it (a language's
+; ($(installer_...)), BOOK the generator's Book.nsh: the files' names (PROGRAM, PARENTS_PROGRAM,
+; the macros PROGRAM_FILES and PAGE_FILES) and INSTANCE_MUTEX, the mutex the program's instance
+; guard holds while it runs, all from the program's own names. It speaks the user's Windows display language where it has it (a language's
 ; other countries too), English otherwise; silent, it installs the same in any language.
 ; The program keeps the child's colouring in the page files of its own folder, so it is installed
 ; per user, where that folder is writable, and needs no administrator rights.
@@ -17,9 +20,7 @@ ManifestDPIAware true
 !define APP "Pigmentia"
 !define PUBLISHER "The Pigmentia developers"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${APP}"
-; The mutex the program's instance guard holds while it runs (BuildInstanceName in
-; src/shell/InstanceGuard_win.cpp); the release tests check the two agree.
-!define INSTANCE_MUTEX "ZAZOZUDA2S-5b0e7c2a-93d4-4f61-a8e2-1c7d40f9b356"
+!include "${BOOK}"
 
 Name "${APP}"
 OutFile "${OUTFILE}"
@@ -66,19 +67,11 @@ VIAddVersionKey "ProductVersion" "${VERSION}"
 !insertmacro MUI_UNPAGE_INSTFILES
 !include /CHARSET=UTF8 "${TEXTS}"
 
-; The page files, named one by one so the installer's contents keep one order.
-!macro PAGE_FILES DO
-  ${DO} "ALLOSAUR.PG2"
-  ${DO} "CERATOSA.PG2"
-  ${DO} "COMPSOGN.PG2"
-  ${DO} "PROTOCER.PG2"
-  ${DO} "ZEPHYROS.PG2"
-  ${DO} "BUY_ME2.PG2"
-!macroend
-!macro INSTALL_PAGE NAME
+; The files one by one, so that the installer's contents keep one order.
+!macro INSTALL_FILE NAME
   File "${FILES}/${NAME}"
 !macroend
-!macro DELETE_PAGE NAME
+!macro DELETE_FILE NAME
   Delete "$INSTDIR\${NAME}"
 !macroend
 ; The parents' program's shortcut, under any of its names (PARENTS_SHORTCUT_NAMES of TEXTS).
@@ -115,12 +108,10 @@ FunctionEnd
 Section "${APP}" SecProgram
   SectionIn RO
   SetOutPath "$INSTDIR"
-  File "${FILES}/Pigmentia.exe"
-  File "${FILES}/PigmentiaParents.exe"
-  File "${FILES}/tinto2.mid"
+  !insertmacro PROGRAM_FILES "!insertmacro INSTALL_FILE"
   ; A page that is already there holds the child's colouring: an upgrade never replaces it.
   SetOverwrite off
-  !insertmacro PAGE_FILES "!insertmacro INSTALL_PAGE"
+  !insertmacro PAGE_FILES "!insertmacro INSTALL_FILE"
   SetOverwrite on
   ClearErrors
   WriteUninstaller "$INSTDIR\Uninstall.exe"
@@ -128,17 +119,17 @@ Section "${APP}" SecProgram
     Abort "$(installer_uninstaller_not_written)"
 
   ; Shortcuts start in the install folder, where the program finds its pages and song.
-  CreateShortCut "$SMPROGRAMS\${APP}.lnk" "$INSTDIR\Pigmentia.exe" "" "$INSTDIR\Pigmentia.exe" 0
+  CreateShortCut "$SMPROGRAMS\${APP}.lnk" "$INSTDIR\${PROGRAM}" "" "$INSTDIR\${PROGRAM}" 0
   ; The parents' one is named in the installer's language; one of an earlier install in another
   ; language goes.
   !insertmacro PARENTS_SHORTCUT_NAMES "!insertmacro DELETE_PARENTS_SHORTCUT"
-  CreateShortCut "$SMPROGRAMS\$(desktop_parents).lnk" "$INSTDIR\PigmentiaParents.exe" "" \
-    "$INSTDIR\PigmentiaParents.exe" 0
+  CreateShortCut "$SMPROGRAMS\$(desktop_parents).lnk" "$INSTDIR\${PARENTS_PROGRAM}" "" \
+    "$INSTDIR\${PARENTS_PROGRAM}" 0
 
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${APP}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
-  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\Pigmentia.exe,0"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\${PROGRAM},0"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\Uninstall.exe"'
   WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\Uninstall.exe" /S'
@@ -150,18 +141,16 @@ SectionEnd
 
 Section "$(installer_desktop_shortcut)" SecDesktop
   SetOutPath "$INSTDIR"
-  CreateShortCut "$DESKTOP\${APP}.lnk" "$INSTDIR\Pigmentia.exe" "" "$INSTDIR\Pigmentia.exe" 0
+  CreateShortCut "$DESKTOP\${APP}.lnk" "$INSTDIR\${PROGRAM}" "" "$INSTDIR\${PROGRAM}" 0
 SectionEnd
 
 Function StartPigmentia
   SetOutPath "$INSTDIR"
-  Exec '"$INSTDIR\Pigmentia.exe"'
+  Exec '"$INSTDIR\${PROGRAM}"'
 FunctionEnd
 
 Section "Uninstall"
-  Delete "$INSTDIR\Pigmentia.exe"
-  Delete "$INSTDIR\PigmentiaParents.exe"
-  Delete "$INSTDIR\tinto2.mid"
+  !insertmacro PROGRAM_FILES "!insertmacro DELETE_FILE"
   Delete "$SMPROGRAMS\${APP}.lnk"
   !insertmacro PARENTS_SHORTCUT_NAMES "!insertmacro DELETE_PARENTS_SHORTCUT"
   Delete "$DESKTOP\${APP}.lnk"
@@ -170,7 +159,7 @@ Section "Uninstall"
   ; says otherwise, and always in silent mode. Only the program's own files go from Kept.
   MessageBox MB_YESNO|MB_ICONQUESTION|MB_DEFBUTTON2 "$(uninstaller_delete_pages)" /SD IDNO \
     IDNO keep_pages
-  !insertmacro PAGE_FILES "!insertmacro DELETE_PAGE"
+  !insertmacro PAGE_FILES "!insertmacro DELETE_FILE"
   Delete "$INSTDIR\printer.dta"
   Delete "$INSTDIR\Kept\*.PG2"
   Delete "$INSTDIR\Kept\*.PG2.*.tmp"

@@ -1,7 +1,14 @@
-// The names by which the running book is known to the system: its main window's class, the
-// mutex its instance guard holds while it runs and the one it holds while it prints. The parents'
-// program and the installer look for the mutex to tell whether the book is open.
+// The names by which the book is known to the system: its programs' and song's files, its main
+// window's class, the mutex its instance guard holds while it runs and the one it holds while it
+// prints. The parents' program and the installer look for the mutexes to tell whether the book is
+// open. The asset generator writes the files' and the instance mutex's names, with the page files'
+// names, into the list of the program folder's files and the installer's script
+// (program-files.txt, installer/Book.nsh).
 #pragma once
+
+constexpr char PROGRAM_FILE_NAME[] = "Pigmentia.exe";
+constexpr char PARENTS_FILE_NAME[] = "PigmentiaParents.exe";
+constexpr char SONG_FILE_NAME[] = "tinto2.mid"; // the song the book plays, beside the program
 
 // ZAZOZUDA2: the main window's class name as the program's first edition named it.
 #define PIGMENTIA_MAIN_CLASS_NAME "ZAZOZUDA2"

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
-const char* const MusicFileNames[1] = {"tinto2.mid"};
+#include "base/ProgramNames.h"
+
+const char* const MusicFileNames[1] = {SONG_FILE_NAME};
 
 namespace {
 

@@ -34,8 +34,10 @@ SCREENWATCH = Path(os.environ.get("PIGMENTIA_SCREENWATCH",
 TEMPLATE_PREFIX = BUILD / "wineprefix"
 ARTIFACTS = BUILD / "e2e-artifacts"
 
-PAGE_FILES = ["ALLOSAUR.PG2", "CERATOSA.PG2", "COMPSOGN.PG2", "PROTOCER.PG2", "ZEPHYROS.PG2",
-              "BUY_ME2.PG2"]
+# The files of the program's folder (the programs, the song, the six pages in the book's order), as
+# the asset generator lists them from the program's own names.
+PROGRAM_FILES = (ASSETS / "program-files.txt").read_text().split()
+PAGE_FILES = [name for name in PROGRAM_FILES if name.endswith(".PG2")]
 
 
 def _read_layout():

@@ -8,17 +8,19 @@ import subprocess
 import time
 from pathlib import Path
 
-from harness import ASSETS, BUILD, EXE, PAGE_FILES, _parse_ppm, button
+from harness import ASSETS, BUILD, EXE, PAGE_FILES, PROGRAM_FILES, _parse_ppm, button
 from picture_files import page_indices, read_bmp
 from test_colouring import LEFT, TOP, inner_point, regions, settled
 
 ROOT = Path(__file__).resolve().parents[2]
 RELEASE_TOOLS = BUILD.parent / "release"  # the optimised pagetool and midicheck
-ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+# The sizes the generator drew the icon in (tools/assetgen/Icons.cpp), by its files' names.
+ICON_SIZES = tuple(sorted(int(p.stem.split("-")[1])
+                          for p in (ASSETS / "icons").glob("pigmentia-*.png")))
 MANUAL_PAGES = {"man6/pigmentia.6": "pigmentia", "man1/pagetool.1": "pagetool",
                 "man1/midicheck.1": "midicheck"}
 UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Pigmentia"
-PROGRAM_FILES = sorted(["Pigmentia.exe", "PigmentiaParents.exe", "tinto2.mid", *PAGE_FILES])
+PROGRAM_FILES = sorted(PROGRAM_FILES)
 START_BUTTON = (1007, *button(1007))
 
 

@@ -8,15 +8,13 @@ import tempfile
 from contextlib import contextmanager
 from pathlib import Path
 
-from harness import ASSETS, EXE, PAGE_FILES, Skip
+from harness import ASSETS, EXE, PAGE_FILES, PROGRAM_FILES, Skip
 from releases import (ICON_SIZES, RELEASE_TOOLS, ROOT, check_icons, check_manual_pages,
                       check_native_tools, deb_name, first_start_without_display, version)
 
 PACKAGED = sorted([
     "usr/games/pigmentia", "usr/bin/pagetool", "usr/bin/midicheck",
-    "usr/lib/pigmentia/wine-prefix", "usr/lib/pigmentia/Pigmentia.exe",
-    "usr/lib/pigmentia/PigmentiaParents.exe",
-    "usr/lib/pigmentia/tinto2.mid", *(f"usr/lib/pigmentia/{name}" for name in PAGE_FILES),
+    "usr/lib/pigmentia/wine-prefix", *(f"usr/lib/pigmentia/{name}" for name in PROGRAM_FILES),
     "usr/share/applications/pigmentia.desktop",
     "usr/share/metainfo/org.pigmentia.Pigmentia.metainfo.xml",
     *(f"usr/share/icons/hicolor/{s}x{s}/apps/pigmentia.png" for s in ICON_SIZES),

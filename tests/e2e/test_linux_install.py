@@ -13,7 +13,8 @@ import tempfile
 import time
 from pathlib import Path
 
-from harness import ASSETS, BUILD, EXE, PAGE_FILES, PARENTS_EXE, Game, Skip, _parse_ppm
+from harness import (ASSETS, BUILD, EXE, PAGE_FILES, PARENTS_EXE, PROGRAM_FILES, Game, Skip,
+                     _parse_ppm)
 from picture_files import read_bmp
 from test_parents import SAVE_PICTURE, WM_CLOSE, press
 from releases import (ICON_SIZES, ROOT, check_icons, check_manual_pages, check_native_tools,
@@ -21,9 +22,7 @@ from releases import (ICON_SIZES, ROOT, check_icons, check_manual_pages, check_n
                       shows_colour, shows_intro, user_folder, version)
 
 INSTALLED = ["bin/pigmentia", "bin/pagetool", "bin/midicheck", "lib/pigmentia/wine-prefix",
-             "lib/pigmentia/Pigmentia.exe", "lib/pigmentia/PigmentiaParents.exe",
-             "lib/pigmentia/tinto2.mid",
-             *(f"lib/pigmentia/{name}" for name in PAGE_FILES),
+             *(f"lib/pigmentia/{name}" for name in PROGRAM_FILES),
              "share/applications/pigmentia.desktop",
              "share/metainfo/org.pigmentia.Pigmentia.metainfo.xml",
              *(f"share/icons/hicolor/{s}x{s}/apps/pigmentia.png" for s in ICON_SIZES),

@@ -13,11 +13,13 @@
 #include "LayoutFile.h"
 #include "Pages.h"
 #include "ParentsArt.h"
+#include "ProgramFiles.h"
 #include "ReleaseTexts.h"
 #include "Screens.h"
 #include "Song.h"
 #include "Sounds.h"
 #include "Texts.h"
+#include "base/ProgramNames.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -42,10 +44,11 @@ int main(int argc, char** argv) {
     WritePages(art, out + "/pages");
     WriteParentsArt(out);
     WriteSounds(out + "/wav");
-    WriteSong(art + "/music/tinto2.score", out + "/tinto2.mid");
+    WriteSong(art + "/music/tinto2.score", out + "/" + SONG_FILE_NAME);
     WriteLayoutFile(out + "/screen-layout.txt");
     WriteStringTables(out + "/strings.rc");
     WriteInstallerTexts(out + "/installer/Texts.nsh");
+    WriteProgramFiles(out);
     WriteReadme(packaging + "/README.txt", out + "/README.txt");
     WriteMenuEntry(packaging + "/pigmentia.desktop", out + "/linux/pigmentia.desktop");
     WriteAppStreamData(packaging + "/org.pigmentia.Pigmentia.metainfo.xml",
