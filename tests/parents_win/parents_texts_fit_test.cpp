@@ -57,7 +57,7 @@ class ParentsTextsFit : public ::testing::Test {
 
 TEST_F(ParentsTextsFit, EveryTextFitsItsPlaceInEveryLanguage) {
     const HMODULE module = GetModuleHandleW(nullptr);
-    for (LANGID language : StringTableLanguages) {
+    for (LANGID language : StringTableLanguages(module)) {
         auto words = [&](PARENTS_TEXT text, const std::wstring& name = L"") {
             const std::wstring format = StringIn(module, UINT(PARENTS_TEXT_BASE + text), language);
             EXPECT_FALSE(format.empty()) << "text " << text << " in language " << language;

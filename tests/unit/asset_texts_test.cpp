@@ -15,14 +15,14 @@
 #include <string>
 #include <vector>
 
+#include "asset_files.h"
+#include "colouring/UndoHistory.h"
+#include "pages/BookPages.h"
+#include "pages/KeptPages.h"
 #include "parentswindow/ParentsButtons.h"
 #include "parentswindow/ParentsIds.h"
-#include "pages/BookPages.h"
-#include "asset_files.h"
 
 namespace {
-
-const char* const kLanguages[] = {"en", "de", "fr", "es", "it", "pt", "nl", "pl", "sv", "ru"};
 
 std::string ReadText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -30,6 +30,25 @@ std::string ReadText(const std::string& path) {
     text << in.rdbuf();
     return text.str();
 }
+
+// The book's languages: the codes of the text table's first entry, [languages], in its order.
+std::vector<std::string> TableLanguages() {
+    std::istringstream in(ReadText(std::string(PIGMENTIA_SOURCE_DIR) + "/art/texts/texts.txt"));
+    std::vector<std::string> codes;
+    bool inLanguages = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        if (line.front() == '[') {
+            if (inLanguages) break;
+            inLanguages = line == "[languages]";
+        } else if (inLanguages) {
+            codes.push_back(line.substr(0, line.find(' ')));
+        }
+    }
+    return codes;
+}
+
+const std::vector<std::string> kLanguages = TableLanguages();
 
 // key -> language -> text, "~" where the language keeps English.
 using Table = std::map<std::string, std::map<std::string, std::string>>;
@@ -86,7 +105,7 @@ std::vector<std::string> Blanks(const std::string& text) {
 void ExpectEveryTextInEveryLanguage(const std::vector<std::map<std::string, std::string>>& blocks,
                                     const std::function<std::string(const std::string&)>& key) {
     const Table table = ReadTable();
-    ASSERT_EQ(blocks.size(), std::size(kLanguages));
+    ASSERT_EQ(blocks.size(), kLanguages.size());
     for (size_t i = 0; i < blocks.size(); ++i) {
         EXPECT_EQ(blocks[i].size(), blocks[0].size()) << kLanguages[i];
         for (const auto& [id, english] : blocks[0]) {
@@ -120,7 +139,7 @@ const char* const kPageTitleKeys[PAGE_COUNT] = {
 
 TEST(AssetTexts, TheParentsProgramHasAllItsWordsAndThePagesTitlesInEveryLanguage) {
     const auto blocks = ReadStringTables("parents-strings.rc");
-    ASSERT_EQ(blocks.size(), std::size(kLanguages));
+    ASSERT_EQ(blocks.size(), kLanguages.size());
     ASSERT_EQ(blocks[0].size(), size_t(PARENTS_TEXT_COUNT + PAGE_COUNT));
     ExpectEveryTextInEveryLanguage(blocks, [](const std::string& id) {
         const int n = std::stoi(id);
@@ -129,7 +148,7 @@ TEST(AssetTexts, TheParentsProgramHasAllItsWordsAndThePagesTitlesInEveryLanguage
     });
     // The Russian titles in Cyrillic letters, as the table has them.
     const Table table = ReadTable();
-    const size_t ru = std::size(kLanguages) - 1;
+    const size_t ru = kLanguages.size() - 1;
     ASSERT_EQ(std::string(kLanguages[ru]), "ru");
     for (int page = 0; page < PAGE_COUNT - 1; ++page) {
         const std::string& title = blocks[ru].at(std::to_string(IDS_PAGE_TITLE + page));
@@ -170,7 +189,7 @@ TEST(AssetTexts, EachLanguageHasItsOwnPicturesWithWordsAndEveryWordKeepsClearOfI
         const std::string folder = file.substr(4, slash > 4 ? slash - 4 : 0); // after "bmp/"
         byLanguage[folder].insert(file.substr(slash + 1));
     }
-    for (const char* language : kLanguages) {
+    for (const std::string& language : kLanguages) {
         if (std::string(language) == "en") continue;
         const std::set<std::string>& own = byLanguage[language];
         for (const char* name : {"QuitBtn.bmp", "PrintBtn.bmp", "DoneBtnUp.bmp", "CopyRight.bmp",
@@ -204,7 +223,7 @@ TEST(AssetTexts, EachLanguageHasItsOwnPicturesWithWordsAndEveryWordKeepsClearOfI
 
 TEST(AssetTexts, TheParentsFacesCarryEachLanguagesWordsClearOfTheirEnds) {
     const Table table = ReadTable();
-    for (const std::string language : kLanguages)
+    for (const std::string& language : kLanguages)
         for (const PARENTS_BUTTON& b : ParentsButtons) {
             const std::string& word = table.at(ParentsTextKeys[b.word]).at(language);
             const bool own = language != "en" && word != "~";
@@ -252,7 +271,7 @@ TEST(AssetTexts, TheInstallerHasEveryTextOfOursInEveryLanguage) {
         words >> language;
         strings[name][language] = line.substr(line.find('"'));
     }
-    ASSERT_EQ(languages.size(), std::size(kLanguages));
+    ASSERT_EQ(languages.size(), kLanguages.size());
     EXPECT_EQ(languages[0], "\"English\"") << "the installer's default";
     size_t ours = 0;
     for (const auto& [key, texts] : table) {
@@ -265,7 +284,7 @@ TEST(AssetTexts, TheInstallerHasEveryTextOfOursInEveryLanguage) {
         for (char& c : name)
             if (c == ':' || c == '-') c = '_';
         const auto& byLanguage = strings[name];
-        ASSERT_EQ(byLanguage.size(), std::size(kLanguages)) << name;
+        ASSERT_EQ(byLanguage.size(), kLanguages.size()) << name;
         const std::string& english = byLanguage.at("${LANG_English}");
         for (const auto& [language, text] : byLanguage) {
             if (language == "${LANG_English}") continue;
@@ -310,11 +329,11 @@ void ExpectSourceWithTranslations(const std::string& source, const std::string& 
     for (const std::string& line : Lines(source))
         lines += translated(line);
     ASSERT_GT(lines, 0u);
-    for (const char* language : kLanguages) {
+    for (const std::string& language : kLanguages) {
         if (std::string(language) == "en") continue;
         EXPECT_EQ(byLanguage[language], lines) << language;
     }
-    EXPECT_EQ(byLanguage.size(), std::size(kLanguages) - 1);
+    EXPECT_EQ(byLanguage.size(), kLanguages.size() - 1);
 }
 
 TEST(AssetTexts, TheMenuEntryAndTheAppStreamDataAddEveryLanguageToTheirEnglish) {
@@ -366,7 +385,14 @@ TEST(AssetTexts, TheReadmeHasEachLanguagesPartAfterTheEnglishAsItWas) {
         width = std::max(width, source[i].size());
         headings += !source[i].empty() && source[i].find_first_not_of('-') == std::string::npos;
     }
+    // Its numbers are the program's: the steps Ctrl+Z takes back, the colourings kept per page.
+    for (const size_t number : {UNDO_HISTORY::MAX_STEPS, size_t(KEPT_PER_PAGE)}) {
+        const size_t at = english.find("%d");
+        ASSERT_NE(at, std::string::npos);
+        english.replace(at, 2, std::to_string(number));
+    }
     ASSERT_TRUE(Contains(readme, english));
+    EXPECT_FALSE(Contains(readme, "%d"));
 
     // Each part under its language's name, with as many headings as the English; no line wider
     // than the English lines (a French " :" may stay on its word's line).
@@ -387,7 +413,7 @@ TEST(AssetTexts, TheReadmeHasEachLanguagesPartAfterTheEnglishAsItWas) {
             ++partHeadings[parts.back()];
     }
     std::vector<std::string> names;
-    for (const char* language : kLanguages)
+    for (const std::string& language : kLanguages)
         if (std::string(language) != "en")
             names.push_back(table.at("readme:language").at(language));
     EXPECT_EQ(parts, names);

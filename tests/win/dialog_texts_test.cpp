@@ -43,7 +43,7 @@ TEST_F(AboutBox, EveryLineFitsItsBoxInEveryLanguage) {
         GetClientRect(hLine, &box);
         HGDIOBJ old =
             SelectObject(hdc, reinterpret_cast<HFONT>(SendMessageW(hLine, WM_GETFONT, 0, 0)));
-        for (LANGID language : StringTableLanguages) {
+        for (LANGID language : StringTableLanguages(hInst)) {
             const std::wstring text = StringIn(hInst, c->textId, language);
             EXPECT_FALSE(text.empty()) << "string " << c->textId << " in language " << language;
             SIZE size;

@@ -9,6 +9,8 @@
 
 #include "FileOut.h"
 #include "Texts.h"
+#include "colouring/UndoHistory.h"
+#include "pages/KeptPages.h"
 
 namespace {
 
@@ -106,6 +108,31 @@ std::string Wrapped(const std::string& text, size_t width) {
     return out + line + "\n";
 }
 
+// The numbers a README text tells, for its "%d"s in order: taken from the program's own constants.
+std::vector<int> NumbersOf(const std::string& key) {
+    if (key == "readme:taking-back-how") return {int(UNDO_HISTORY::MAX_STEPS), KEPT_PER_PAGE};
+    return {};
+}
+
+// The text with its "%d"s filled in from `numbers`, in order; the generator stops when the two
+// do not agree.
+std::string Filled(const std::string& text, const std::vector<int>& numbers,
+                   const std::string& what) {
+    std::string out;
+    size_t next = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 2, "%d") != 0) {
+            out += text[i];
+            continue;
+        }
+        if (next == numbers.size()) Fail(what + " has more \"%d\"s than numbers to fill in");
+        out += std::to_string(numbers[next++]);
+        ++i;
+    }
+    if (next != numbers.size()) Fail(what + " has fewer \"%d\"s than numbers to fill in");
+    return out;
+}
+
 std::string Underlined(const std::string& text, char mark) {
     return text + "\n" + std::string(Width(text), mark) + "\n";
 }
@@ -199,7 +226,8 @@ void WriteAppStreamData(const std::string& source, const std::string& path) {
 void WriteReadme(const std::string& source, const std::string& path) {
     const std::vector<std::string> lines = ReadLines(source);
     if (lines.size() < 2 || !lines[1].empty()) Fail(source + ": no title line");
-    // The English text as it is, and each heading's or paragraph's key, in their order.
+    // The English text as it is, its numbers filled in, and each heading's or paragraph's key, in
+    // their order.
     std::string english;
     size_t width = 0;
     std::vector<std::pair<std::string, bool>> blocks; // key, whether a heading
@@ -220,6 +248,11 @@ void WriteReadme(const std::string& source, const std::string& path) {
         }
         blocks.emplace_back(KeyOf("readme:", OneLine(text), source), heading);
     }
+    std::vector<int> numbers;
+    for (const auto& block : blocks)
+        for (int number : NumbersOf(block.first))
+            numbers.push_back(number);
+    english = Filled(english, numbers, source);
     std::string readme = "\xEF\xBB\xBF" + lines[0] + "\n\n";
     for (const Language& language : Languages())
         readme += std::string(&language == &Languages().front() ? "" : " | ") +
@@ -230,8 +263,9 @@ void WriteReadme(const std::string& source, const std::string& path) {
         readme += "\n\n" + Underlined(Text("readme:language", language), '=');
         bool underHeading = false;
         for (const auto& [key, heading] : blocks) {
-            readme += (underHeading ? "" : "\n") + (heading ? Underlined(Text(key, language), '-')
-                                                            : Wrapped(Text(key, language), width));
+            const std::string text = Filled(Text(key, language), NumbersOf(key), key);
+            readme += (underHeading ? "" : "\n") +
+                      (heading ? Underlined(text, '-') : Wrapped(text, width));
             underHeading = heading;
         }
     }

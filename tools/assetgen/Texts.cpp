@@ -32,24 +32,15 @@ std::vector<std::string>& Keys() {
     std::exit(1);
 }
 
+std::vector<Language>& LanguageList() {
+    static std::vector<Language> languages;
+    return languages;
+}
+
 } // namespace
 
 const std::vector<Language>& Languages() {
-    static const std::vector<Language> languages = {
-        {"en", "LANG_ENGLISH, SUBLANG_ENGLISH_US", "English"},
-        {"de", "LANG_GERMAN, SUBLANG_NEUTRAL", "German"},
-        {"fr", "LANG_FRENCH, SUBLANG_NEUTRAL", "French"},
-        {"es", "LANG_SPANISH, SUBLANG_NEUTRAL", "Spanish"},
-        {"it", "LANG_ITALIAN, SUBLANG_NEUTRAL", "Italian"},
-        // Brazil's words, which the installer also shows in Portugal (Windows falls back to a
-        // language's other countries).
-        {"pt", "LANG_PORTUGUESE, SUBLANG_NEUTRAL", "PortugueseBR"},
-        {"nl", "LANG_DUTCH, SUBLANG_NEUTRAL", "Dutch"},
-        {"pl", "LANG_POLISH, SUBLANG_NEUTRAL", "Polish"},
-        {"sv", "LANG_SWEDISH, SUBLANG_NEUTRAL", "Swedish"},
-        {"ru", "LANG_RUSSIAN, SUBLANG_NEUTRAL", "Russian"},
-    };
-    return languages;
+    return LanguageList();
 }
 
 void LoadTexts(const std::string& path) {
@@ -58,7 +49,7 @@ void LoadTexts(const std::string& path) {
     std::string line, key;
     std::map<std::string, bool> given;
     auto finish = [&](int at) {
-        if (key.empty()) return;
+        if (key.empty() || key == "languages") return;
         for (const Language& language : Languages())
             if (!given[language.code])
                 Fail(path, at, "[" + key + "] has no text in " + language.code);
@@ -70,6 +61,11 @@ void LoadTexts(const std::string& path) {
         if (line.front() == '[' && line.back() == ']') {
             finish(number);
             key = line.substr(1, line.size() - 2);
+            if (key == "languages") {
+                if (!Table().empty() || !Languages().empty())
+                    Fail(path, number, "[languages] comes first, and once");
+                continue;
+            }
             if (Table().count(key)) Fail(path, number, "[" + key + "] twice");
             Table()[key];
             Keys().push_back(key);
@@ -80,6 +76,13 @@ void LoadTexts(const std::string& path) {
         if (key.empty() || space == std::string::npos || space + 1 == line.size())
             Fail(path, number, "not a text: " + line);
         const std::string code = line.substr(0, space), text = line.substr(space + 1);
+        if (key == "languages") { // the first entry: the languages every other one has
+            const size_t semicolon = text.find("; ");
+            if (semicolon == std::string::npos) Fail(path, number, "not a language: " + line);
+            LanguageList().push_back({code, text.substr(0, semicolon), text.substr(semicolon + 2)});
+            continue;
+        }
+        if (Languages().empty()) Fail(path, number, "the table starts with its [languages]");
         bool known = false;
         for (const Language& language : Languages())
             known = known || code == language.code;

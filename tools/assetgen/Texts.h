@@ -8,13 +8,13 @@
 #include <vector>
 
 struct Language {
-    const char* code;         // the table's: "de"
-    const char* rcLanguage;   // the resource script's LANGUAGE statement for its resources
-    const char* nsisLanguage; // the installer's name for it, whose own words NSIS brings
+    std::string code;         // the table's: "de"
+    std::string rcLanguage;   // the resource script's LANGUAGE statement for its resources
+    std::string nsisLanguage; // the installer's name for it, whose own words NSIS brings
 };
 
-// English first: its resources keep the first edition's language tag and are every other
-// language's fallback.
+// The table's [languages], once LoadTexts has read it. English first: its resources keep the
+// first edition's language tag and are every other language's fallback.
 const std::vector<Language>& Languages();
 
 // Reads the table; exits with a message naming the line when it is incomplete or malformed.
