@@ -14,6 +14,7 @@ nothing running when it ends.
 """
 
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -40,6 +41,19 @@ PROGRAM_FILES = (ASSETS / "program-files.txt").read_text().split()
 PAGE_FILES = [name for name in PROGRAM_FILES if name.endswith(".PG2")]
 
 
+def _read_command_ids():
+    """The command ids of the buttons, by their names in the program (src/base/CommandIds.h)."""
+    text = (Path(__file__).resolve().parents[2] / "src" / "base" / "CommandIds.h").read_text()
+    return {name: int(value) for name, value in re.findall(r"\b(IDC_\w+) = (\d+)", text)}
+
+
+IDS = _read_command_ids()
+IDC_QUIT, IDC_PRINT, IDC_CLEAR, IDC_INFO = (IDS[n] for n in ("IDC_QUIT", "IDC_PRINT", "IDC_CLEAR",
+                                                             "IDC_INFO"))
+IDC_PAGEUP, IDC_PAGEDOWN, IDC_START = IDS["IDC_PAGEUP"], IDS["IDC_PAGEDOWN"], IDS["IDC_START"]
+IDC_GROUP0, IDC_SWATCH0 = IDS["IDC_GROUP0"], IDS["IDC_SWATCH0"]
+
+
 def _read_layout():
     """The screen layout the program is built with, as "NAME value" lines that the asset generator
     writes from the program's own layout: screen, page and title strip, and each button as
@@ -52,8 +66,8 @@ def _read_layout():
 
 
 LAYOUT = _read_layout()
-# (id, x, y, width, height) of every button: the start button, the six commands 1001..1006, the
-# eight colour-group tabs 2000..2007 and the 28 swatches 2008..2035.
+# (id, x, y, width, height) of every button: the start button, the six commands, the eight
+# colour-group tabs and the 28 swatches.
 BUTTONS = [(int(name[7:]), *rect) for name, rect in LAYOUT.items() if name.startswith("BUTTON_")]
 
 
@@ -450,12 +464,18 @@ class Game:
         """Starts the program and leaves the intro: returns once the colouring screen is up."""
         if not self.process:
             self.start()
-        self.wait_for(lambda: any(b[0] == 1007 for b in self.child_buttons()), timeout=20,
-                      what="the start button")
+        self.wait_for_start_button()
         self.key("Return")
         self.wait_for(lambda: len(self.child_buttons()) >= 42, timeout=20,
                       what="the colouring screen's buttons")
         time.sleep(0.5)
+
+    def wait_for_start_button(self, timeout=20):
+        """Waits until the intro shows its start button; the button as (id, x, y, width,
+        height)."""
+        return self.wait_for(
+            lambda: next((b for b in self.child_buttons() if b[0] == IDC_START), None),
+            timeout=timeout, what="the start button")
 
     def child_buttons(self, window=None):
         """The visible buttons of a window (by default the main window) as (id, x, y, width,

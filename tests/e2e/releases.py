@@ -8,7 +8,8 @@ import subprocess
 import time
 from pathlib import Path
 
-from harness import ASSETS, BUILD, EXE, PAGE_FILES, PROGRAM_FILES, _parse_ppm, button
+from harness import (ASSETS, BUILD, EXE, IDC_START, IDC_SWATCH0, PAGE_FILES, PROGRAM_FILES,
+                     _parse_ppm, button)
 from picture_files import page_indices, read_bmp
 from test_colouring import LEFT, TOP, inner_point, regions, settled
 
@@ -21,7 +22,7 @@ MANUAL_PAGES = {"man6/pigmentia.6": "pigmentia", "man1/pagetool.1": "pagetool",
                 "man1/midicheck.1": "midicheck"}
 UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Pigmentia"
 PROGRAM_FILES = sorted(PROGRAM_FILES)
-START_BUTTON = (1007, *button(1007))
+START_BUTTON = (IDC_START, *button(IDC_START))
 
 
 def version():
@@ -48,8 +49,7 @@ def make_dist(out, exe=EXE, assets=ASSETS, tools=RELEASE_TOOLS, umask=None):
 
 def shows_intro(game):
     """Waits for the intro screen with its start button; its screenshot."""
-    game.wait_for(lambda: START_BUTTON in game.child_buttons(), timeout=30,
-                  what="the intro's start button")
+    assert game.wait_for_start_button(timeout=30) == START_BUTTON
     time.sleep(0.5)
     return game.screenshot("intro")
 
@@ -130,7 +130,7 @@ def colour_a_region(game):
     the page point clicked and the colour it shows once the fill has ended."""
     rows = page_indices((game.folder / PAGE_FILES[0]).read_bytes())
     x, y = inner_point(regions(rows)[2])
-    sx, sy, sw, sh = button(2011)  # the red swatch
+    sx, sy, sw, sh = button(IDC_SWATCH0 + 3)  # the red swatch
     game.click(sx + sw // 2, sy + sh // 2)
     game.click(LEFT + x, TOP + y)
     shot, _ = settled(game, "coloured")

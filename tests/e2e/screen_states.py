@@ -1,9 +1,9 @@
 """The screens seen on the way from the intro to the colouring screen, sorted into those a child
 may see and those that are half drawn (for the e2e test and bench/screens)."""
 
-from harness import button
+from harness import IDC_START, button
 
-START_BUTTON = button(1007)
+START_BUTTON = button(IDC_START)
 
 
 def half_drawn_changes(watch):

@@ -35,8 +35,7 @@ def test_on_a_bigger_screen_every_screen_of_the_book_sits_in_the_middle():
             main = game.main_window()
             assert (main.x, main.y, main.width, main.height) == (x0, y0, BOOK_W, BOOK_H), main
 
-            game.wait_for(lambda: any(b[0] == 1007 for b in game.child_buttons()), timeout=20,
-                          what="the start button")
+            game.wait_for_start_button()
             shot = game.screenshot(f"intro-{width}")
             assert_shows(shot, "IntroScr", (x0 + 230, y0 + 134), ds.grid(0, 0, 332, 212, 9))
             dark = backdrop_colour(shot, (x0, y0))

@@ -6,13 +6,12 @@ from collections import deque
 from contextlib import ExitStack
 from pathlib import Path
 
-from harness import Game, read_only
+from harness import IDC_CLEAR, IDC_PAGEDOWN, IDC_PAGEUP, IDC_SWATCH0, PAGE_FILES, Game, read_only
 from picture_files import PAGE_H, PAGE_LEFT, PAGE_TOP, PAGE_W, page_indices
 
 LEFT, TOP = PAGE_LEFT, PAGE_TOP
-IDC_CLEAR, IDC_PAGEUP, IDC_PAGEDOWN, IDC_SWATCH0 = 1003, 1005, 1006, 2008
 WM_COMMAND, WM_ENDSESSION, IDOK = 0x0111, 0x0016, 1
-FIRST_PAGE = "ALLOSAUR.PG2"
+FIRST_PAGE = PAGE_FILES[0]
 
 
 def coloured_page(data, index, blank):

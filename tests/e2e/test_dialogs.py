@@ -1,9 +1,8 @@
 """The options, about and printing-options dialogs, and the ending screen, as a child meets them."""
-from harness import Game
+from harness import IDC_GROUP0, IDC_PAGEDOWN, IDC_SWATCH0, Game
 import dialog_steps as ds
 
 WM_COMMAND = 0x0111
-IDC_PAGEDOWN, IDC_GROUP0, IDC_SWATCH0 = 1006, 2000, 2008
 
 
 def assert_drawn_from(shot, pictures, skip):

@@ -5,14 +5,15 @@ table."""
 import time
 from pathlib import Path
 
-from harness import ASSETS, LAYOUT, PAGE_FILES, Game, button
+from harness import (ASSETS, IDC_CLEAR, IDC_INFO, IDC_PAGEDOWN, IDC_PAGEUP, IDC_PRINT, IDC_QUIT, LAYOUT,
+                     PAGE_FILES, Game, button)
 import dialog_steps as ds
 from test_parents import OWN_PICTURE, KEPT, BACK, choose_in_dialog, press, start_parents
 
 WM_COMMAND, IDOK = 0x0111, 1
 TEXTS = Path(__file__).resolve().parents[2] / "art" / "texts" / "texts.txt"
-COMMAND_FACES = {1001: "QuitBtn", 1002: "PrintBtn", 1003: "ClearBtn", 1004: "InfoBtn",
-                 1005: "UpBtn", 1006: "DownBtn"}
+COMMAND_FACES = {IDC_QUIT: "QuitBtn", IDC_PRINT: "PrintBtn", IDC_CLEAR: "ClearBtn",
+                 IDC_INFO: "InfoBtn", IDC_PAGEUP: "UpBtn", IDC_PAGEDOWN: "DownBtn"}
 
 
 def texts(language):

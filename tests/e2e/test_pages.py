@@ -88,8 +88,7 @@ def test_missing_first_page_is_reported_once_and_the_book_opens_on_the_second():
     with Game() as game:
         (game.folder / PAGE_FILES[0]).unlink()
         game.start()
-        game.wait_for(lambda: any(b[0] == 1007 for b in game.child_buttons()), timeout=20,
-                      what="the start button")
+        game.wait_for_start_button()
         game.key("Return")
         second = page_indices((game.folder / PAGE_FILES[1]).read_bytes())
         seen = answer_boxes(game, lambda: page_mismatches(game.screenshot(), second) == 0)
@@ -102,8 +101,7 @@ def test_missing_first_page_is_reported_once_and_the_book_opens_on_the_second():
 def test_all_pages_missing_gives_six_boxes_then_the_book_unusable_and_a_clean_exit():
     with Game(pages=False) as game:
         game.start()
-        game.wait_for(lambda: any(b[0] == 1007 for b in game.child_buttons()), timeout=20,
-                      what="the start button")
+        game.wait_for_start_button()
         game.key("Return")
         seen = answer_boxes(game, lambda: game.process.poll() is not None)
         texts = [next((t for t in box if "Pigmentia" in t or "missing" in t), box) for box in seen]
@@ -130,8 +128,7 @@ def test_pages_whose_headers_contradict_their_files_are_refused_and_kept_as_they
         fourth = page_indices(files[3].read_bytes())
 
         game.start()
-        game.wait_for(lambda: any(b[0] == 1007 for b in game.child_buttons()), timeout=20,
-                      what="the start button")
+        game.wait_for_start_button()
         game.key("Return")
         seen = answer_boxes(game, lambda: page_mismatches(game.screenshot(), fourth) == 0)
         assert [NOT_A_PAGE in texts for texts in seen] == [True] * 3, seen

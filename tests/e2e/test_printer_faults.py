@@ -4,6 +4,8 @@ the child's page stays as it is on the screen and in its file, and the next prin
 printer comes out."""
 import time
 
+import pytest
+
 from harness import Game
 from cups_pdf import PdfPrinter
 from picture_files import page_indices
@@ -45,56 +47,68 @@ def check_the_job_ended_and_the_page_stayed(game, screen, page_file):
     return shot, coloured
 
 
-def test_cups_stopped_while_the_print_dialog_is_open():
-    with PdfPrinter() as printer, Game() as game:
-        game.start_colouring()
-        shot, screen = colour_a_region(game)
-        page_file = (game.folder / FIRST_PAGE).read_bytes()
-        press_print_and_ok(game, printer.stop_server)
-        shot, _ = check_the_job_ended_and_the_page_stayed(game, screen, page_file)
-
-        printer.start_server()
-        check_printed_page(shot, render(print_page(game, printer, "server-back")), 0)
+def nothing(*_):
+    pass
 
 
-def test_a_disabled_printer_keeps_the_job_until_it_is_enabled():
-    with PdfPrinter() as printer, Game() as game:
-        game.start_colouring()
-        shot, screen = colour_a_region(game)
-        page_file = (game.folder / FIRST_PAGE).read_bytes()
-        printer.disable()
-        printer.acquire()
-        press_print_and_ok(game)
-        later, _ = check_the_job_ended_and_the_page_stayed(game, screen, page_file)
-        time.sleep(2)
-        assert len(printer.jobs()) == 1 and not printer._new_pdfs(), printer.jobs()
-
-        printer.enable()
-        check_printed_page(shot, render(printer.wait_for_pdf("held-job")), 0)
-        check_printed_page(later, render(print_page(game, printer, "next-job")), 0)
+def disable_and_hold(printer):
+    printer.disable()
+    printer.acquire()
 
 
-def test_no_printer_at_all_then_one_added():
+def server_back(game, printer, first, later, screen):
+    printer.start_server()
+    check_printed_page(later, render(print_page(game, printer, "server-back")), 0)
+
+
+def printer_enabled(game, printer, first, later, screen):
+    # The job waited for the printer; it comes out once the printer is enabled, and so does the
+    # next one.
+    time.sleep(2)
+    assert len(printer.jobs()) == 1 and not printer._new_pdfs(), printer.jobs()
+    printer.enable()
+    check_printed_page(first, render(printer.wait_for_pdf("held-job")), 0)
+    check_printed_page(later, render(print_page(game, printer, "next-job")), 0)
+
+
+def printer_added(game, printer, first, later, screen):
+    assert printer.jobs() == []
+    game.key("q")
+    game.wait_for(lambda: [w for w in ds.dialogs(game) if w.height == 600], timeout=20,
+                  what="the ending screen")
+    game.click(*ds.ENDING_OK_BUTTON)
+    assert game.wait_exit() == 0
+    # Wine learns of the printers of the system when a session starts, so the parent's new printer
+    # shows in the next run; the colouring saved at the end is printed.
+    printer.add_printer()
+    game.start()
+    game.start_colouring()
+    shot, again = settled(game, "next-run")
+    assert again == screen
+    check_printed_page(shot, render(print_page(game, printer, "new-printer")), 0)
+
+
+# Each fault: what is done to the printer before the program starts, before the child prints and
+# while the print dialog is open, and how printing comes back.
+FAULTS = [
+    pytest.param(nothing, nothing, PdfPrinter.stop_server, server_back,
+                 id="cups_stopped_while_the_print_dialog_is_open"),
+    pytest.param(nothing, disable_and_hold, nothing, printer_enabled,
+                 id="a_disabled_printer_keeps_the_job_until_it_is_enabled"),
+    pytest.param(PdfPrinter.remove_printer, nothing, nothing, printer_added,
+                 id="no_printer_at_all_then_one_added"),
+]
+
+
+@pytest.mark.parametrize("before_start, before_print, while_dialog, comes_back", FAULTS)
+def test_printer_fault(before_start, before_print, while_dialog, comes_back):
     with PdfPrinter() as printer:
-        printer.remove_printer()
+        before_start(printer)
         with Game() as game:
             game.start_colouring()
-            shot, screen = colour_a_region(game)
+            first, screen = colour_a_region(game)
             page_file = (game.folder / FIRST_PAGE).read_bytes()
-            press_print_and_ok(game)
-            _, screen = check_the_job_ended_and_the_page_stayed(game, screen, page_file)
-            assert printer.jobs() == []
-            game.key("q")
-            game.wait_for(lambda: [w for w in ds.dialogs(game) if w.height == 600], timeout=20,
-                          what="the ending screen")
-            game.click(*ds.ENDING_OK_BUTTON)
-            assert game.wait_exit() == 0
-
-            # Wine learns of the printers of the system when a session starts, so the parent's
-            # new printer shows in the next run; the colouring saved at the end is printed.
-            printer.add_printer()
-            game.start()
-            game.start_colouring()
-            shot, again = settled(game, "next-run")
-            assert again == screen
-            check_printed_page(shot, render(print_page(game, printer, "new-printer")), 0)
+            before_print(printer)
+            press_print_and_ok(game, lambda: while_dialog(printer))
+            later, screen = check_the_job_ended_and_the_page_stayed(game, screen, page_file)
+            comes_back(game, printer, first, later, screen)

@@ -1,29 +1,31 @@
 """The intro screen, its start button, and the colouring screen's frame, page, title and buttons."""
 import time
 
-from harness import BUTTONS, LAYOUT, Game, button
+from harness import (BUTTONS, IDC_CLEAR, IDC_GROUP0, IDC_INFO, IDC_PAGEDOWN, IDC_PAGEUP, IDC_PRINT,
+                     IDC_QUIT, IDC_START, IDC_SWATCH0, LAYOUT, Game, button)
 from picture_files import page_indices, page_mismatches, read_bmp
 from screen_states import START_BUTTON as START_BUTTON_RECT, half_drawn_changes
 
 # The buttons where they belong, written out here on purpose: the program's layout table, the faces
 # the generator cuts at its places and the layout file the other tests read all come from one
 # table, and this copy is what catches a wrong number in it.
-START_BUTTON = (1007, 344, 420, 96, 46)
-COMMANDS = [(1001, 12, 12, 96, 45), (1002, 318, 12, 79, 45), (1003, 403, 12, 79, 45),
-            (1004, 692, 12, 96, 45), (1005, 267, 543, 53, 45), (1006, 480, 543, 53, 45)]
-TABS = [(2000 + g, x, 12, 45, 45) for g, x in enumerate([114, 165, 216, 267, 488, 539, 590, 641])]
-SWATCHES = ([(2008 + s, 12, 84 + 51 * s, 45, 45) for s in range(10)]
-            + [(2018 + i, x, 543, 45, 45) for i, x in enumerate([62, 114, 165, 216, 539, 590,
-                                                                  641, 692, 743])]
-            + [(2027 + i, 743, 492 - 51 * i, 45, 45) for i in range(9)])
+START_BUTTON = (IDC_START, 344, 420, 96, 46)
+COMMANDS = [(IDC_QUIT, 12, 12, 96, 45), (IDC_PRINT, 318, 12, 79, 45), (IDC_CLEAR, 403, 12, 79, 45),
+            (IDC_INFO, 692, 12, 96, 45), (IDC_PAGEUP, 267, 543, 53, 45),
+            (IDC_PAGEDOWN, 480, 543, 53, 45)]
+TABS = [(IDC_GROUP0 + g, x, 12, 45, 45)
+        for g, x in enumerate([114, 165, 216, 267, 488, 539, 590, 641])]
+SWATCHES = ([(IDC_SWATCH0 + s, 12, 84 + 51 * s, 45, 45) for s in range(10)]
+            + [(IDC_SWATCH0 + 10 + i, x, 543, 45, 45)
+               for i, x in enumerate([62, 114, 165, 216, 539, 590, 641, 692, 743])]
+            + [(IDC_SWATCH0 + 19 + i, 743, 492 - 51 * i, 45, 45) for i in range(9)])
 
 
 def test_intro_shows_its_start_button_and_enter_or_space_starts():
     for key in ("Return", "space"):
         with Game() as game:
             game.start()
-            game.wait_for(lambda: START_BUTTON in game.child_buttons(), timeout=20,
-                          what="the start button")
+            assert game.wait_for_start_button() == START_BUTTON
             time.sleep(0.5)
             shot = game.screenshot(f"intro-{key}")
             dots, frame = read_bmp("DotPattern"), read_bmp("IntroBackGrd")
@@ -67,15 +69,14 @@ def test_start_command_goes_from_the_intro_straight_to_the_finished_colouring_sc
     # released start button may show, then the colouring screen whole, never a screen between.
     with Game() as game:
         game.start()
-        game.wait_for(lambda: START_BUTTON in game.child_buttons(), timeout=20,
-                      what="the start button")
+        assert game.wait_for_start_button() == START_BUTTON
         time.sleep(0.5)
         # A machine busy with other work may pause the program for long: wait 2 s of stillness.
         watch = game.watch("--key", "Return", "--quiet", 2000, "--timeout", 30000, frames=True)
         assert len(game.child_buttons()) == 42
         finished = watch.frame(len(watch.changes) - 1)
         assert not finished.same_outside(watch.frame(-1), START_BUTTON_RECT), watch.changes
-        for name, control_id in [("QuitBtn", 1001), ("DownBtn", 1006)]:
+        for name, control_id in [("QuitBtn", IDC_QUIT), ("DownBtn", IDC_PAGEDOWN)]:
             assert finished.shows(read_bmp(name), *button(control_id)[:2]), name
         assert half_drawn_changes(watch) == [], watch.changes
         # Pressed, released, finished; a little room for a face drawn twice.
