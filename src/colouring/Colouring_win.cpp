@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr uint16_t PAGE_NOT_BLANK = 0, PAGE_BLANK = 1;
-
 PAGE_PIXELS CurrentPage() {
     return {PageStore.lpDib, PageStore.bmiPage.bmiHeader.biWidth,
             PageStore.bmiPage.bmiHeader.biHeight};
@@ -32,10 +30,10 @@ template <class RUN> void RunLongOperation(HWND hwnd, uint16_t nBlankFlag, RUN r
     {
         LONG_OPERATION operation;
         WINDOW_HOST host(hWndMain);
-        PageUndo.BeginStep(PageStore.lpDib, PageStore.bmfPage.bfReserved1);
+        PageUndo.BeginStep(PageStore.lpDib, PageStore.bmfPage.BlankFlag());
         run(host);
-        PageStore.bmfPage.bfReserved1 = nBlankFlag;
-        PageUndo.EndStep(PageStore.lpDib, PageStore.bmfPage.bfReserved1);
+        PageStore.bmfPage.SetBlankFlag(nBlankFlag);
+        PageUndo.EndStep(PageStore.lpDib, PageStore.bmfPage.BlankFlag());
     }
     SetFocus(hwnd);
 }
@@ -56,7 +54,7 @@ LRESULT OnPageClick(HWND hwnd, LPARAM lParam) {
 }
 
 LRESULT OnClearCommand(HWND hwnd) {
-    if (PageStore.bmfPage.bfReserved1 != PAGE_NOT_BLANK) return 0;
+    if (PageStore.bmfPage.BlankFlag() != PAGE_NOT_BLANK) return 0;
     const PAGE_PIXELS page = CurrentPage();
     if (!PageStore.lpDib || !PageStore.lpDibClear) return 0;
     // The page as it is goes into Kept first; the wipe runs whether or not it could be kept.
@@ -69,10 +67,10 @@ LRESULT OnClearCommand(HWND hwnd) {
 LRESULT OnUndoKey(bool bForward) {
     uint8_t* pixels = PageStore.lpDib;
     if (!pixels) return 0;
-    uint16_t nBlankFlag = PageStore.bmfPage.bfReserved1;
+    uint16_t nBlankFlag = PageStore.bmfPage.BlankFlag();
     if (bForward ? !PageUndo.Redo(pixels, &nBlankFlag) : !PageUndo.Undo(pixels, &nBlankFlag))
         return 0;
-    PageStore.bmfPage.bfReserved1 = nBlankFlag;
+    PageStore.bmfPage.SetBlankFlag(nBlankFlag);
     DrawPage(WINDOW_DC(hWndMain));
     PlayWave(WAVE_CLICK);
     return 0;

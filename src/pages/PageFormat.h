@@ -20,10 +20,16 @@ constexpr uint16_t PAGE_FILE_TYPE = 'P' | ('2' << 8); // "P2" as the first two b
 struct PAGE_FILE_HEADER {
     uint16_t bfType; // "P2"
     uint32_t bfSize;
-    uint16_t bfReserved1; // page-blank flag: set by the wipe, cleared by a fill
+    uint16_t bfReserved1; // the page-blank flag: read and set it through the two below
     uint16_t bfReserved2;
     uint32_t bfOffBits;
+
+    // The page-blank flag: PAGE_BLANK once the wipe has cleared the page, PAGE_NOT_BLANK once a
+    // fill has coloured it; Clear works only on a page that is not blank.
+    uint16_t BlankFlag() const { return bfReserved1; }
+    void SetBlankFlag(uint16_t nFlag) { bfReserved1 = nFlag; }
 };
+constexpr uint16_t PAGE_NOT_BLANK = 0, PAGE_BLANK = 1;
 
 struct PAGE_INFO_HEADER {
     uint32_t biSize;

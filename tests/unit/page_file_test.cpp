@@ -31,7 +31,7 @@ TEST_F(PageFileTest, PristinePageLoadsAsColouredPageAndSavesToLoadBackTheSame) {
 
     EXPECT_EQ(+store.bmfPage.bfType, PAGE_FILE_TYPE);
     EXPECT_EQ(+store.bmfPage.bfSize, 304678u);
-    EXPECT_EQ(+store.bmfPage.bfReserved1, 0);
+    EXPECT_EQ(store.bmfPage.BlankFlag(), PAGE_NOT_BLANK);
     EXPECT_EQ(+store.bmfPage.bfReserved2, 0x1234);
     EXPECT_EQ(+store.bmfPage.bfOffBits, 1078u);
     // The headers are packed: their fields are compared by value (unary +), never bound.

@@ -28,7 +28,7 @@ class ColouringWindowTest : public ::testing::Test {
         for (int y = 0; y < PAGE_HEIGHT; ++y)
             for (int x = 0; x < PAGE_WIDTH; ++x)
                 Page().At(x, y) = x >= 300 && x < 303 ? COLOR_OUTLINE : COLOR_PAPER;
-        PageStore.bmfPage.bfReserved1 = 1;
+        PageStore.bmfPage.SetBlankFlag(1);
         Pump();
     }
     void TearDown() override { CloseHiddenMainWindow(); }
@@ -56,12 +56,12 @@ TEST_F(ColouringWindowTest, AClickFillsItsRegionAndClicksAndClearGivenDuringTheF
     for (LPARAM point : {At(371, 200), At(69, 200), At(730, 200), At(200, 530)})
         SendMessageA(hWndMain, WM_LBUTTONDOWN, MK_LBUTTON, point);
     EXPECT_EQ(Count(0, 659, COLOR_PAPER), PAGE_PIXEL_BYTES - 3 * PAGE_HEIGHT);
-    EXPECT_EQ(PageStore.bmfPage.bfReserved1, 1);
+    EXPECT_EQ(PageStore.bmfPage.BlankFlag(), 1);
     EXPECT_EQ(hCursorCurrent, hCursorArrow);
 
     // Waiting before the fill starts, so the fill's own message pump takes them. The page is
     // not blank, so a Clear that got through would wipe, and the wipe's mask would show it.
-    PageStore.bmfPage.bfReserved1 = 0;
+    PageStore.bmfPage.SetBlankFlag(0);
     std::memset(PageStore.lpDibClear, 1, PAGE_PIXEL_BYTES);
     PostMessageA(hWndMain, WM_LBUTTONDOWN, MK_LBUTTON, At(600, 300));
     PostMessageA(hWndMain, WM_COMMAND, IDC_CLEAR, 0);
@@ -69,7 +69,7 @@ TEST_F(ColouringWindowTest, AClickFillsItsRegionAndClicksAndClearGivenDuringTheF
 
     EXPECT_EQ(Count(0, 299, FILL), 300 * PAGE_HEIGHT);
     EXPECT_EQ(Count(300, 302, COLOR_OUTLINE), 3 * PAGE_HEIGHT);
-    EXPECT_EQ(PageStore.bmfPage.bfReserved1, 0) << "a filled page is no longer blank";
+    EXPECT_EQ(PageStore.bmfPage.BlankFlag(), 0) << "a filled page is no longer blank";
     EXPECT_EQ(bLongOperation, 0);
     EXPECT_TRUE(IsWindowEnabled(hWndMain));
     MSG msg;
@@ -94,11 +94,11 @@ TEST_F(ColouringWindowTest, ClearWipesToPaperOnceAndDoesNothingOnABlankPage) {
     for (int y = 0; y < PAGE_HEIGHT; ++y)
         for (int x = 0; x < PAGE_WIDTH; ++x)
             if (Page().At(x, y) != COLOR_OUTLINE) Page().At(x, y) = PAINTED;
-    PageStore.bmfPage.bfReserved1 = 0;
+    PageStore.bmfPage.SetBlankFlag(0);
     SendMessageA(hWndMain, WM_COMMAND, IDC_CLEAR, 0);
     EXPECT_EQ(Count(0, 659, COLOR_PAPER), PAGE_PIXEL_BYTES - 3 * PAGE_HEIGHT);
     EXPECT_EQ(Count(300, 302, COLOR_OUTLINE), 3 * PAGE_HEIGHT);
-    EXPECT_EQ(PageStore.bmfPage.bfReserved1, 1);
+    EXPECT_EQ(PageStore.bmfPage.BlankFlag(), 1);
     Pump();
 
     Page().At(10, 10) = PAINTED;
