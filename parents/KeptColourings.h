@@ -9,7 +9,7 @@
 
 struct KEPT_COLOURING {
     KEPT_PAGE kept;
-    ViewPixels picture; // width x height
+    VIEW_PIXELS picture; // width x height
 };
 
 // At most `count` of the page's kept colourings that load as pages, the newest first.

@@ -14,20 +14,20 @@ constexpr double MAX_SOLID = 0.15;
 constexpr double MAX_LARGEST = 0.70;
 
 // The parents' words for why the picture cannot become a page.
-PARENTS_TEXT RefusalText(PICTURE_REFUSAL refusal) {
+PARENTS_TEXT RefusalText(PictureRefusal refusal) {
     switch (refusal) {
-    case PICTURE_REFUSAL::CANNOT_BE_OPENED:
+    case PictureRefusal::CANNOT_BE_OPENED:
         return TEXT_PICTURE_CANNOT_OPEN;
-    case PICTURE_REFUSAL::EMPTY:
+    case PictureRefusal::EMPTY:
         return TEXT_PICTURE_EMPTY;
-    case PICTURE_REFUSAL::TOO_LARGE:
+    case PictureRefusal::TOO_LARGE:
         return TEXT_PICTURE_TOO_LARGE;
-    case PICTURE_REFUSAL::NO_OUTLINES:
+    case PictureRefusal::NO_OUTLINES:
         return TEXT_PICTURE_NO_INK;
-    case PICTURE_REFUSAL::NO_PAPER:
+    case PictureRefusal::NO_PAPER:
         return TEXT_PICTURE_NO_PAPER;
-    case PICTURE_REFUSAL::NONE:
-    case PICTURE_REFUSAL::CANNOT_BE_READ:
+    case PictureRefusal::NONE:
+    case PictureRefusal::CANNOT_BE_READ:
         break;
     }
     return TEXT_PICTURE_UNREADABLE;
@@ -35,8 +35,8 @@ PARENTS_TEXT RefusalText(PICTURE_REFUSAL refusal) {
 
 } // namespace
 
-std::optional<PARENTS_MESSAGE> ReadOwnPicture(const std::filesystem::path& path, OwnPicture& own) {
-    if (const PICTURE_VERDICT verdict = ReadLineArt(path, own.art); verdict.Refused())
+std::optional<PARENTS_MESSAGE> ReadOwnPicture(const std::filesystem::path& path, OWN_PICTURE& own) {
+    if (const PictureVerdict verdict = ReadLineArt(path, own.art); verdict.Refused())
         return PARENTS_MESSAGE{RefusalText(verdict.refusal)};
     own.done.clear();
     if (own.art.sheet) own.done.push_back({TEXT_DONE_SHEET});
@@ -46,8 +46,8 @@ std::optional<PARENTS_MESSAGE> ReadOwnPicture(const std::filesystem::path& path,
     return std::nullopt;
 }
 
-OwnPage MakeOwnPage(const OwnPicture& own, int gap, int minRegion) {
-    OwnPage page;
+OWN_PAGE MakeOwnPage(const OWN_PICTURE& own, int gap, int minRegion) {
+    OWN_PAGE page;
     page.made = MakePage(own.art.paper, gap, minRegion, true);
     const std::vector<int>& sizes = page.made.regions.sizes;
     const int n = int(sizes.size());

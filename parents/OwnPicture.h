@@ -11,7 +11,7 @@
 #include "parentswindow/ParentsTexts.h"
 
 // The picture once read and traced; making the page again with other settings starts from here.
-struct OwnPicture {
+struct OWN_PICTURE {
     LineArt art;
     std::vector<PARENTS_MESSAGE> done;     // what was done to it beyond tracing its lines
     std::vector<PARENTS_MESSAGE> warnings; // what makes it a poor page whatever the settings
@@ -20,9 +20,9 @@ struct OwnPicture {
 // Reads and traces the picture. Returns nothing when it can be made into a page, else why not
 // (a text whose "%s" is the picture's name).
 // The path is as the system gives it: wide on Windows, UTF-8 elsewhere.
-std::optional<PARENTS_MESSAGE> ReadOwnPicture(const std::filesystem::path& path, OwnPicture& own);
+std::optional<PARENTS_MESSAGE> ReadOwnPicture(const std::filesystem::path& path, OWN_PICTURE& own);
 
-struct OwnPage {
+struct OWN_PAGE {
     MadePage made;
     bool usable = false;                   // the region count is one a page can have
     PARENTS_MESSAGE summary{TEXT_REGIONS}; // how many parts the child would colour
@@ -32,4 +32,4 @@ struct OwnPage {
     std::vector<PARENTS_MESSAGE> told;
 };
 
-OwnPage MakeOwnPage(const OwnPicture& own, int gap, int minRegion);
+OWN_PAGE MakeOwnPage(const OWN_PICTURE& own, int gap, int minRegion);

@@ -8,8 +8,8 @@ namespace {
 
 // Fills width x height pixels with colourOf(x, y) of the page pixel nearest each one's middle
 // (x and y counted from the page's top left).
-template <class COLOUR_OF> ViewPixels Sample(int width, int height, COLOUR_OF colourOf) {
-    ViewPixels view(size_t(width) * size_t(height));
+template <class COLOUR_OF> VIEW_PIXELS Sample(int width, int height, COLOUR_OF colourOf) {
+    VIEW_PIXELS view(size_t(width) * size_t(height));
     for (int y = 0; y < height; ++y) {
         const int py = int((2 * int64_t(y) + 1) * PAGE_HEIGHT / (2 * int64_t(height)));
         for (int x = 0; x < width; ++x) {
@@ -22,7 +22,7 @@ template <class COLOUR_OF> ViewPixels Sample(int width, int height, COLOUR_OF co
 
 } // namespace
 
-ViewPixels PageImage(const LoadedPage& page, int width, int height) {
+VIEW_PIXELS PageImage(const LoadedPage& page, int width, int height) {
     return Sample(width, height, [&page](int x, int y) {
         const int index = page.pixels[size_t((PAGE_HEIGHT - 1 - y) * PAGE_WIDTH + x)];
         const PAGE_RGBQUAD& c = page.store.bmiPage.bmiColors[index];
@@ -30,7 +30,7 @@ ViewPixels PageImage(const LoadedPage& page, int width, int height) {
     });
 }
 
-ViewPixels PreviewImage(const PageRegions& regions, int width, int height) {
+VIEW_PIXELS PreviewImage(const PageRegions& regions, int width, int height) {
     return Sample(width, height, [&regions](int x, int y) {
         const int label = regions.label[size_t(y * PAGE_WIDTH + x)];
         return label < 0 ? PREVIEW_OUTLINE : RegionColour(label);

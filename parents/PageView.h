@@ -9,13 +9,13 @@
 #include "making/PageFiles.h"
 #include "making/PageRegions.h"
 
-using ViewPixels = std::vector<uint32_t>;
+using VIEW_PIXELS = std::vector<uint32_t>;
 
 // The page in the colours the book shows it in.
-ViewPixels PageImage(const LoadedPage& page, int width, int height);
+VIEW_PIXELS PageImage(const LoadedPage& page, int width, int height);
 
 // A page that would be made: every region in a pastel colour of its own, the outlines dark.
-ViewPixels PreviewImage(const PageRegions& regions, int width, int height);
+VIEW_PIXELS PreviewImage(const PageRegions& regions, int width, int height);
 
 // The pastel of region `region` (0 on) as 0x00RRGGBB; no two regions below 400 share one.
 uint32_t RegionColour(int region);

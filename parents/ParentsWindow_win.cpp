@@ -31,15 +31,15 @@ struct SHOWN_PAGE {
     LoadedPage page;
     std::string verdict; // "" when the book would open it
     bool missing = false;
-    ViewPixels thumb;
+    VIEW_PIXELS thumb;
 };
 
 struct PARENTS {
     SHOWN_PAGE pages[PAGE_COUNT];
     int selected = 0;
     PARENTS_VIEW view = VIEW_PAGE;
-    OwnPicture own;
-    OwnPage ownPage;
+    OWN_PICTURE own;
+    OWN_PAGE ownPage;
     int gap = DEFAULT_GAP, minRegion = DEFAULT_MIN_REGION;
     std::vector<KEPT_COLOURING> kept; // of the selected page, the newest first
     int keptChosen = -1;
@@ -68,12 +68,12 @@ void LoadPages() {
         SHOWN_PAGE& shown = state.pages[page];
         shown.verdict = LoadPageFile(PageFileNames[page], shown.page);
         shown.missing = GetFileAttributesA(PageFileNames[page]) == INVALID_FILE_ATTRIBUTES;
-        shown.thumb =
-            shown.verdict.empty() ? PageImage(shown.page, THUMB_WIDTH, THUMB_HEIGHT) : ViewPixels();
+        shown.thumb = shown.verdict.empty() ? PageImage(shown.page, THUMB_WIDTH, THUMB_HEIGHT)
+                                            : VIEW_PIXELS();
     }
 }
 
-void ShowPixels(HDC hdc, const PARENTS_RECT& r, const ViewPixels& pixels) {
+void ShowPixels(HDC hdc, const PARENTS_RECT& r, const VIEW_PIXELS& pixels) {
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = r.Width();
@@ -331,7 +331,7 @@ void MakePreview(HWND hwnd) {
 void OnOwnPicture(HWND hwnd) {
     const std::wstring path = ChoosePictureToOpen(hwnd);
     if (path.empty()) return;
-    OwnPicture own;
+    OWN_PICTURE own;
     if (const auto problem = ReadOwnPicture(path, own))
         return ShowMessage(hwnd, MessageText(*problem, FileNameOf(path)), MB_ICONWARNING);
     state.own = std::move(own);
@@ -356,7 +356,7 @@ void OnUsePage(HWND hwnd) {
     if (!state.ownPage.usable) return;
     if (ChangePage(hwnd, PristinePageBytes(PixelsOf(state.ownPage.made.paper).data()),
                    TEXT_PAGE_USED)) {
-        state.own = OwnPicture();
+        state.own = OWN_PICTURE();
         ShowView(hwnd, VIEW_PAGE);
     }
 }
@@ -426,7 +426,7 @@ void OnCommand(HWND hwnd, int id) {
     case CMD_HELP:
         return ShowMessage(hwnd, MessageText({TEXT_HELP_TEXT}), MB_ICONINFORMATION);
     case CMD_BACK:
-        state.own = OwnPicture();
+        state.own = OWN_PICTURE();
         ShowStatus(L"");
         return ShowView(hwnd, VIEW_PAGE);
     }

@@ -49,10 +49,10 @@ int main() {
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
 
-    OwnPicture own;
-    OwnPage page;
+    OWN_PICTURE own;
+    OWN_PAGE page;
     const double chosen = BestSeconds(3, [&] {
-        own = OwnPicture();
+        own = OWN_PICTURE();
         ReadOwnPicture(path, own);
         page = MakeOwnPage(own, DEFAULT_GAP, DEFAULT_MIN_REGION);
         PreviewImage(page.made.regions, VIEW_WIDTH, VIEW_HEIGHT);
@@ -83,7 +83,7 @@ int main() {
             .write(reinterpret_cast<const char*>(jpeg.data()), std::streamsize(jpeg.size()));
         double reading = 0;
         const double shown = BestSeconds(3, [&] {
-            own = OwnPicture();
+            own = OWN_PICTURE();
             const auto start = std::chrono::steady_clock::now();
             ReadOwnPicture(photoPath, own);
             reading =

@@ -12,7 +12,8 @@ const wchar_t* LoadResString(UINT id, int slot);
 // __FILE__ and __LINE__: a report then names the same check whatever this source looks like now.
 void ReportAssertion(const char* expression, const char* file, unsigned line);
 
-// The diagnostic log. It is switched off: nothing is ever written.
+// WriteLog, the first edition's diagnostic log, kept for its callers: switched off, nothing is
+// ever written.
 int WriteLog(const char* format, ...);
 
 // Returns after at least ms milliseconds without handling any message.

@@ -60,9 +60,9 @@ bool DecoderFillsTheEnd(const std::vector<uint8_t>& bytes) {
 
 // Why stb refused the picture. Some of its refusals (a GIF without an image, an LZW code size
 // beyond 12) leave no reason, and a reason once given stays until the next one.
-PICTURE_VERDICT Refusal() {
+PictureVerdict Refusal() {
     const char* reason = stbi_failure_reason();
-    return {PICTURE_REFUSAL::CANNOT_BE_READ,
+    return {PictureRefusal::CANNOT_BE_READ,
             reason && *reason ? reason : "it holds no picture that can be decoded"};
 }
 
@@ -88,35 +88,34 @@ void KeepPixels(const uint8_t* pixels, int w, int h, int channels, Picture& pict
 
 } // namespace
 
-PICTURE_VERDICT ReadPicture(const std::filesystem::path& path, Picture& picture) {
+PictureVerdict ReadPicture(const std::filesystem::path& path, Picture& picture) {
     if (IsSvg(path)) {
 #ifdef PIGMENTIA_SVG
         return ReadSvgPicture(path, picture);
 #else
-        return {PICTURE_REFUSAL::CANNOT_BE_READ,
+        return {PictureRefusal::CANNOT_BE_READ,
                 "this build reads PNG, JPEG, BMP and GIF pictures, not SVG"};
 #endif
     }
     std::vector<uint8_t> bytes;
     switch (ReadWholeFile(path, &bytes)) {
     case WHOLE_FILE_MISSING:
-        return {PICTURE_REFUSAL::CANNOT_BE_OPENED, ""};
+        return {PictureRefusal::CANNOT_BE_OPENED, ""};
     case WHOLE_FILE_UNREADABLE:
-        return {PICTURE_REFUSAL::CANNOT_BE_READ, ""};
+        return {PictureRefusal::CANNOT_BE_READ, ""};
     case WHOLE_FILE_READ:
         break;
     }
-    if (bytes.empty()) return {PICTURE_REFUSAL::EMPTY, ""};
-    if (bytes.size() > size_t(INT32_MAX)) return {PICTURE_REFUSAL::TOO_LARGE, ""};
+    if (bytes.empty()) return {PictureRefusal::EMPTY, ""};
+    if (bytes.size() > size_t(INT32_MAX)) return {PictureRefusal::TOO_LARGE, ""};
 
     int w = 0, h = 0, channels = 0;
     const int size = int(bytes.size());
     stbi__err(nullptr, nullptr); // no reason left from an earlier picture
     if (!stbi_info_from_memory(bytes.data(), size, &w, &h, &channels)) return Refusal();
-    if (w <= 0 || h <= 0) return {PICTURE_REFUSAL::EMPTY, ""};
+    if (w <= 0 || h <= 0) return {PictureRefusal::EMPTY, ""};
     if (uint64_t(w) * uint64_t(h) > MAX_PICTURE_PIXELS)
-        return {PICTURE_REFUSAL::TOO_LARGE,
-                std::to_string(w) + "x" + std::to_string(h) + " pixels"};
+        return {PictureRefusal::TOO_LARGE, std::to_string(w) + "x" + std::to_string(h) + " pixels"};
     // Decoded as the file holds it (grey, grey and alpha, colour, colour and alpha), and only then
     // reduced to one byte a pixel and a small grid of colour: a grey picture is never spread out
     // to four.
@@ -126,7 +125,7 @@ PICTURE_VERDICT ReadPicture(const std::filesystem::path& path, Picture& picture)
     if (!pixels) return Refusal();
     if (in.bRanOut && DecoderFillsTheEnd(bytes)) {
         stbi_image_free(pixels);
-        return {PICTURE_REFUSAL::CANNOT_BE_READ, "the file ends before the picture does"};
+        return {PictureRefusal::CANNOT_BE_READ, "the file ends before the picture does"};
     }
     KeepPixels(pixels, w, h, channels, picture);
     stbi_image_free(pixels);

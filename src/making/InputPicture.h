@@ -7,4 +7,4 @@
 
 // The path is as the system gives it: wide on Windows, UTF-8 elsewhere. Refuses with
 // CANNOT_BE_OPENED, CANNOT_BE_READ, EMPTY or TOO_LARGE.
-PICTURE_VERDICT ReadPicture(const std::filesystem::path& path, Picture& picture);
+PictureVerdict ReadPicture(const std::filesystem::path& path, Picture& picture);

@@ -113,11 +113,11 @@ LineArt TraceLineArt(const Picture& photo) {
     return art;
 }
 
-PICTURE_VERDICT ReadLineArt(const std::filesystem::path& path, LineArt& art) {
+PictureVerdict ReadLineArt(const std::filesystem::path& path, LineArt& art) {
     Picture picture;
-    if (PICTURE_VERDICT verdict = ReadPicture(path, picture); verdict.Refused()) return verdict;
+    if (PictureVerdict verdict = ReadPicture(path, picture); verdict.Refused()) return verdict;
     art = TraceLineArt(picture);
-    if (!art.anyInk) return {PICTURE_REFUSAL::NO_OUTLINES, ""};
-    if (!art.anyPaper) return {PICTURE_REFUSAL::NO_PAPER, ""};
+    if (!art.anyInk) return {PictureRefusal::NO_OUTLINES, ""};
+    if (!art.anyPaper) return {PictureRefusal::NO_PAPER, ""};
     return {};
 }

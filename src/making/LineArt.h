@@ -25,4 +25,4 @@ LineArt TraceLineArt(const Picture& picture);
 
 // The one check of a picture a page is to be made from: reads it (see ReadPicture) and traces its
 // line art, refusing too a picture with NO_OUTLINES or NO_PAPER.
-PICTURE_VERDICT ReadLineArt(const std::filesystem::path& path, LineArt& art);
+PictureVerdict ReadLineArt(const std::filesystem::path& path, LineArt& art);

@@ -37,7 +37,7 @@ int ColourStep(int width, int height);
 
 // Why a picture cannot become a page, as the readers and the tracing find it. Each program tells
 // the reasons in its own words.
-enum class PICTURE_REFUSAL {
+enum class PictureRefusal {
     NONE,
     CANNOT_BE_OPENED, // there is no such file, or it is not ours to read
     CANNOT_BE_READ,   // it is no picture a reader decodes, or one cut short
@@ -47,8 +47,8 @@ enum class PICTURE_REFUSAL {
     NO_PAPER,         // ink all over
 };
 
-struct PICTURE_VERDICT {
-    PICTURE_REFUSAL refusal = PICTURE_REFUSAL::NONE;
+struct PictureVerdict {
+    PictureRefusal refusal = PictureRefusal::NONE;
     std::string detail; // in English, what the decoder said or the picture's size; often ""
-    bool Refused() const { return refusal != PICTURE_REFUSAL::NONE; }
+    bool Refused() const { return refusal != PictureRefusal::NONE; }
 };

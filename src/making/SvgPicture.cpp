@@ -11,8 +11,8 @@ namespace {
 constexpr int OVERSAMPLING = 3;
 
 // The parser's message on one line: libxml2's end in a line break, some span several lines.
-PICTURE_VERDICT Failure(GError* error) {
-    PICTURE_VERDICT verdict{PICTURE_REFUSAL::CANNOT_BE_READ, ""};
+PictureVerdict Failure(GError* error) {
+    PictureVerdict verdict{PictureRefusal::CANNOT_BE_READ, ""};
     if (error) {
         std::string message = error->message;
         g_error_free(error);
@@ -26,7 +26,7 @@ PICTURE_VERDICT Failure(GError* error) {
 
 } // namespace
 
-PICTURE_VERDICT ReadSvgPicture(const std::filesystem::path& path, Picture& picture) {
+PictureVerdict ReadSvgPicture(const std::filesystem::path& path, Picture& picture) {
     GError* error = nullptr;
     RsvgHandle* handle = rsvg_handle_new_from_file(path.c_str(), &error);
     if (!handle) return Failure(error);
@@ -41,7 +41,7 @@ PICTURE_VERDICT ReadSvgPicture(const std::filesystem::path& path, Picture& pictu
     }
     if (!(w > 0 && h > 0)) {
         g_object_unref(handle);
-        return {PICTURE_REFUSAL::EMPTY, ""};
+        return {PictureRefusal::EMPTY, ""};
     }
     const double scale = OVERSAMPLING * std::min(PAGE_WIDTH / w, PAGE_HEIGHT / h);
     const int width = std::max(1, int(std::lround(w * scale)));

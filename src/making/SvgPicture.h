@@ -6,4 +6,4 @@
 
 // An SVG drawing rendered at three times the size that fits the page, so that the thinnest lines
 // survive the scaling down; transparent where the drawing paints nothing.
-PICTURE_VERDICT ReadSvgPicture(const std::filesystem::path& path, Picture& picture);
+PictureVerdict ReadSvgPicture(const std::filesystem::path& path, Picture& picture);

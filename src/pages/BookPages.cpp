@@ -1,6 +1,7 @@
 #include "pages/BookPages.h"
 
 int nCurrentPage = 0;
+// BUY_ME2.PG2 is the title page, under the name the program's first edition gave it.
 const char* const PageFileNames[PAGE_COUNT] = {"ALLOSAUR.PG2", "CERATOSA.PG2", "COMPSOGN.PG2",
                                                "PROTOCER.PG2", "ZEPHYROS.PG2", "BUY_ME2.PG2"};
 const int PageTitleRows[PAGE_COUNT] = {2, 9, 12, 38, 50, 0};

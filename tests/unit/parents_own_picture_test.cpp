@@ -166,14 +166,14 @@ TEST_F(ParentsOwnPictureTest, EachPictureGetsItsVerdictInPlainWords) {
         SCOPED_TRACE(c.name);
         const fs::path path = folder / fs::u8path(c.name);
         c.write(path);
-        OwnPicture own;
+        OWN_PICTURE own;
         const std::optional<PARENTS_MESSAGE> problem = ReadOwnPicture(path, own);
         EXPECT_EQ(problem.has_value(), c.refusal.has_value());
         if (problem) {
             EXPECT_EQ(problem->text, *c.refusal);
             continue;
         }
-        const OwnPage page = MakeOwnPage(own, 6, 150);
+        const OWN_PAGE page = MakeOwnPage(own, 6, 150);
         EXPECT_EQ(page.usable, c.usable) << page.made.regions.sizes.size();
         std::vector<PARENTS_TEXT> warnings; // the picture's own, then the settings'
         for (const PARENTS_MESSAGE& warning : own.warnings)
@@ -193,21 +193,21 @@ TEST_F(ParentsOwnPictureTest, EachPictureGetsItsVerdictInPlainWords) {
 TEST_F(ParentsOwnPictureTest, TheSummaryCountsThePartsAndTheSettingsChangeThem) {
     const fs::path path = folder / "grid.png";
     WriteGreyPng(path, 660, 460, [](int x, int y) { return Grid(x, y, 30, 20); });
-    OwnPicture own;
+    OWN_PICTURE own;
     ASSERT_FALSE(ReadOwnPicture(path, own));
-    const OwnPage fine = MakeOwnPage(own, 6, 150);
+    const OWN_PAGE fine = MakeOwnPage(own, 6, 150);
     EXPECT_EQ(fine.made.regions.sizes.size(), 600u);
     EXPECT_EQ(fine.summary.text, TEXT_TOO_MANY_REGIONS);
     EXPECT_EQ(fine.summary.numbers, (std::vector<int>{600, 400}));
     // A smallest part bigger than the cells inks them all: nothing is left but the frame's edge.
-    const OwnPage coarse = MakeOwnPage(own, 6, 1000);
+    const OWN_PAGE coarse = MakeOwnPage(own, 6, 1000);
     EXPECT_FALSE(coarse.usable);
     EXPECT_EQ(coarse.summary.text, TEXT_TOO_FEW_REGIONS);
 
     const fs::path boxes = folder / "boxes.png";
     WriteGreyPng(boxes, 660, 460, [](int x, int y) { return Grid(x, y, 3, 2); });
     ASSERT_FALSE(ReadOwnPicture(boxes, own));
-    const OwnPage six = MakeOwnPage(own, 6, 150);
+    const OWN_PAGE six = MakeOwnPage(own, 6, 150);
     EXPECT_TRUE(six.usable);
     EXPECT_EQ(six.summary.text, TEXT_REGIONS);
     EXPECT_EQ(six.summary.numbers.at(0), 6);

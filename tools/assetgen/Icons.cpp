@@ -191,6 +191,7 @@ void WriteIconAndCursor(const std::string& outDir) {
             Render(size, paint, outDir + "/icons/pigmentia-" + std::to_string(size) + ".png");
         if (size == 16 || size == 32 || size == 48) icons.push_back(std::move(image));
     }
+    // HUEIcon: the programs' icon, under the resource name the first edition gave it.
     WriteIconFile(icons, 1, 0, 0, outDir + "/HUEIcon.ico");
     WriteScalableIcon(outDir + "/icons/pigmentia.svg");
     WriteIconFile({Render(32, PaintCursor)}, 2, 2, 29, outDir + "/EditCursor.cur");

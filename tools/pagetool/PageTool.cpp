@@ -131,21 +131,21 @@ int Replace(const std::string& page, const std::vector<uint8_t>& bytes, const st
 }
 
 // The page tool's words for why a picture cannot become a page, after its name.
-std::string RefusalWords(const PICTURE_VERDICT& verdict) {
+std::string RefusalWords(const PictureVerdict& verdict) {
     const std::string detail = verdict.detail.empty() ? "" : ": " + verdict.detail;
     switch (verdict.refusal) {
-    case PICTURE_REFUSAL::CANNOT_BE_OPENED:
+    case PictureRefusal::CANNOT_BE_OPENED:
         return "cannot be opened" + detail;
-    case PICTURE_REFUSAL::EMPTY:
+    case PictureRefusal::EMPTY:
         return "is empty" + detail;
-    case PICTURE_REFUSAL::TOO_LARGE:
+    case PictureRefusal::TOO_LARGE:
         return "is too large" + detail;
-    case PICTURE_REFUSAL::NO_OUTLINES:
+    case PictureRefusal::NO_OUTLINES:
         return "has no outlines: it is paper all over";
-    case PICTURE_REFUSAL::NO_PAPER:
+    case PictureRefusal::NO_PAPER:
         return "has no paper: it is ink all over";
-    case PICTURE_REFUSAL::NONE:
-    case PICTURE_REFUSAL::CANNOT_BE_READ:
+    case PictureRefusal::NONE:
+    case PictureRefusal::CANNOT_BE_READ:
         break;
     }
     return "cannot be read" + detail;
@@ -180,7 +180,7 @@ int Make(const CommandLine& line, std::ostream& out, std::ostream& err) {
                    << " itself: give the page another name\n",
                1;
     LineArt art;
-    if (const PICTURE_VERDICT verdict = ReadLineArt(SystemPath(input), art); verdict.Refused())
+    if (const PictureVerdict verdict = ReadLineArt(SystemPath(input), art); verdict.Refused())
         return err << "pagetool: " << input << " " << RefusalWords(verdict) << "\n", 1;
 
     const MadePage made = MakePage(art.paper, gap, minRegion, detail == "merge");
