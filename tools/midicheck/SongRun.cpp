@@ -68,16 +68,46 @@ class PERIOD_STAMPER final : public MIDI_SINK {
 // changes: the track's fTicksToNext holds after period nNext - 1.
 struct LANE {
     uint32_t nNext;
+    bool bKnown;        // whether nEnd and nAt are known; until then nAt is the earliest period
+                        // the next event can be due in
     COUNTDOWN_END nEnd; // what the rate in force does to the countdown from period nNext on
     uint32_t nAt;       // DUE: the period the next event is due in; STILL: the first period that
                         // leaves the countdown as it was
 };
 
+// A track's place among those that wait: the period it is due in, or while that is not known
+// yet, the earliest period it can be due in, which comes before the known ones of that period.
+struct WAIT {
+    uint32_t nPeriod;
+    bool bKnown;
+    int iTrack;
+    bool operator>(const WAIT& other) const {
+        if (nPeriod != other.nPeriod) return nPeriod > other.nPeriod;
+        if (bKnown != other.bKnown) return bKnown;
+        return iTrack > other.iTrack;
+    }
+};
+
+// How many periods at dRate a positive countdown takes at the least to become due. A period
+// takes dRate off and rounds twice, to double and to float, each time by less than half the
+// float spacing at fTicksToNext, which the countdown never grows past; so no period takes off
+// more than dRate and that spacing, and the countdown is due only once a period begins at most
+// that much above 0.
+uint32_t LeastPeriods(float fTicksToNext, double dRate, uint32_t nMaxPeriods) {
+    const double spacing =
+        static_cast<double>(std::nextafter(fTicksToNext, HUGE_VALF)) - fTicksToNext;
+    const double least = fTicksToNext / (dRate + spacing) * (1 - 0x1p-40);
+    if (!(dRate >= 0) || !(least >= 1)) return 1;
+    return least < nMaxPeriods ? static_cast<uint32_t>(least) : nMaxPeriods;
+}
+
 // The song played period for period as PlayTick would play it, but only the periods in which
 // some track has an event due are played; the periods between them are counted down in one go.
 // The tracks with an event due wait in order of that period (then of their index), so that a
-// period costs what its own tracks cost; only a tempo change, which changes every track's pace,
-// looks at every track again.
+// period costs what its own tracks cost. Where a track's countdown goes is worked out only once
+// it could be the next due: until then it waits at the earliest period it can be due in, which
+// costs little to find. A tempo change, which changes every track's pace, puts every running
+// track back to that; ended tracks cost nothing.
 class SONG_RUNNER {
   public:
     SONG_RUNNER(MIDI_FILE* song, uint32_t nMaxPeriods, MIDI_PERIOD_SINK& sink)
@@ -91,15 +121,17 @@ class SONG_RUNNER {
             lanes[i].nNext = 1;
             nRunning += !song->lpTracks[i].bEnded;
         }
-        LookAheadAll(TicksPerPeriod(song));
+        WaitAll(TicksPerPeriod(song));
         for (;;) {
             // The next period with an event due; without one, the song has come to rest.
+            while (!due.empty() && !due.front().bKnown)
+                LookAhead(TakeFirstDue(), TicksPerPeriod(song));
             if (due.empty()) {
                 const uint32_t nRest = std::max(stamper.nPeriod + 1, nLastStill);
                 if (nLimited || nRest >= nMaxPeriods) return {SONG_TOO_LONG, nMaxPeriods};
                 return {SONG_STALLED, nRest + 1};
             }
-            stamper.nPeriod = due.front().first;
+            stamper.nPeriod = due.front().nPeriod;
             if (!PlayPeriod()) return {SONG_ENDED, stamper.nPeriod + 1};
         }
     }
@@ -120,29 +152,42 @@ class SONG_RUNNER {
         LANE& lane = lanes[i];
         const COUNTDOWN_RUN run =
             RunCountdown(song->lpTracks[i].fTicksToNext, dRate, nMaxPeriods - lane.nNext);
+        lane.bKnown = true;
         lane.nEnd = run.nEnd;
         lane.nAt = lane.nNext + run.nPeriods - 1;
-        if (lane.nEnd == COUNTDOWN_DUE) {
-            due.push_back({lane.nAt, i});
-            std::push_heap(due.begin(), due.end(), std::greater<>());
-        }
+        if (lane.nEnd == COUNTDOWN_DUE) Push({lane.nAt, true, i});
         if (lane.nEnd == COUNTDOWN_STILL) nLastStill = std::max(nLastStill, lane.nAt);
         nLimited += lane.nEnd == COUNTDOWN_LIMIT;
     }
 
-    // Every running track looked at anew, at the rate in force.
-    void LookAheadAll(double dRate) {
+    // The track waits at the earliest period it can be due in at dRate.
+    void Wait(int i, double dRate) {
+        LANE& lane = lanes[i];
+        lane.bKnown = false;
+        lane.nAt =
+            lane.nNext - 1 +
+            LeastPeriods(song->lpTracks[i].fTicksToNext, dRate, nMaxPeriods - lane.nNext + 1);
+        Push({lane.nAt, false, i});
+    }
+
+    // Every running track waits anew, at the rate in force.
+    void WaitAll(double dRate) {
         due.clear();
         nLastStill = 0;
         nLimited = 0;
         for (int i = 0; i < song->nTracks; ++i)
-            if (!song->lpTracks[i].bEnded) LookAhead(i, dRate);
+            if (!song->lpTracks[i].bEnded) Wait(i, dRate);
+    }
+
+    void Push(const WAIT& wait) {
+        due.push_back(wait);
+        std::push_heap(due.begin(), due.end(), std::greater<>());
     }
 
     // The track due first, taken out of the waiting ones.
     int TakeFirstDue() {
         std::pop_heap(due.begin(), due.end(), std::greater<>());
-        const int i = due.back().second;
+        const int i = due.back().iTrack;
         due.pop_back();
         return i;
     }
@@ -163,18 +208,23 @@ class SONG_RUNNER {
     bool PlayPeriod() {
         const uint32_t nPeriod = stamper.nPeriod;
         const double dRate = TicksPerPeriod(song);
-        while (!due.empty() && due.front().first == nPeriod) {
+        while (!due.empty() && due.front().nPeriod == nPeriod) {
+            const bool bKnown = due.front().bKnown;
             const int i = TakeFirstDue();
+            if (!bKnown) {
+                LookAhead(i, dRate);
+                continue;
+            }
             PlayTrack(i, dRate);
             if (TicksPerPeriod(song) != dRate) return FinishTempoPeriod(i, dRate);
-            if (!song->lpTracks[i].bEnded) LookAhead(i, dRate);
+            if (!song->lpTracks[i].bEnded) Wait(i, dRate);
         }
         return nRunning > 0;
     }
 
     // The rest of a period in which track iChanged has changed the tempo: every later track has
     // the period at the new rate, or at the one after a further change; the tracks before the
-    // last change had it at the rate the period began with. Then every track is looked at anew.
+    // last change had it at the rate the period began with. Then every track waits anew.
     bool FinishTempoPeriod(int iChanged, double dRateBefore) {
         const uint32_t nPeriod = stamper.nPeriod;
         double dRate = TicksPerPeriod(song);
@@ -182,8 +232,10 @@ class SONG_RUNNER {
         for (int i = iChanged + 1; i < song->nTracks; ++i) {
             if (song->lpTracks[i].bEnded) continue;
             const LANE& lane = lanes[i];
-            if (dRate == dRateBefore && !(lane.nEnd == COUNTDOWN_DUE && lane.nAt == nPeriod))
-                continue;
+            if (dRate == dRateBefore) {
+                if (!lane.bKnown && lane.nAt == nPeriod) LookAhead(i, dRateBefore);
+                if (!(lane.bKnown && lane.nEnd == COUNTDOWN_DUE && lane.nAt == nPeriod)) continue;
+            }
             PlayTrack(i, dRateBefore);
             if (TicksPerPeriod(song) != dRate) {
                 dRate = TicksPerPeriod(song);
@@ -192,7 +244,7 @@ class SONG_RUNNER {
         }
         for (int j = 0; j < iLastChange; ++j)
             if (!song->lpTracks[j].bEnded) CatchUp(j, nPeriod, dRateBefore);
-        LookAheadAll(dRate);
+        WaitAll(dRate);
         return nRunning > 0;
     }
 
@@ -200,8 +252,8 @@ class SONG_RUNNER {
     const uint32_t nMaxPeriods;
     PERIOD_STAMPER stamper;
     std::vector<LANE> lanes;
-    // The tracks with an event due as (period, index), a heap with the earliest first.
-    std::vector<std::pair<uint32_t, int>> due;
+    // The waiting tracks, a heap with the earliest first.
+    std::vector<WAIT> due;
     uint32_t nLastStill = 0; // the latest nAt of a track whose countdown stands still
     int nLimited = 0;        // tracks still counting down after the most periods asked for
     int nRunning = 0;        // tracks that have not ended
