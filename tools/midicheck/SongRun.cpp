@@ -10,6 +10,14 @@
 
 namespace {
 
+// 2^power exactly, for a power a double reaches without going subnormal.
+double PowerOfTwo(int power) {
+    const uint64_t bits = static_cast<uint64_t>(power + 1023) << 52;
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
 // While a positive countdown f keeps its float exponent, f = k * u with k a whole number in
 // [2^23, 2^24) and u a power of two, and a period rounds f - rate twice: to double, on a grid of
 // u / 2^29 there, then to float, on the grid u. The first rounding takes the rate to a multiple x
@@ -25,7 +33,7 @@ uint32_t SteadyPeriods(float& fTicksToNext, double dTicksPerPeriod, uint32_t nMa
     const int exponent = bits >> 23 & 0xFF;
     if (bits >> 31 || exponent == 0 || exponent == 0xFF) return 0;
     const int scale = exponent - 150; // u = 2^scale
-    const double x = std::ldexp(dTicksPerPeriod, 29 - scale);
+    const double x = dTicksPerPeriod * PowerOfTwo(29 - scale);
     if (!(x < 0x1p52)) return 0;
     const double whole = std::floor(x);
     int64_t rate = static_cast<int64_t>(whole);
@@ -49,7 +57,8 @@ uint32_t SteadyPeriods(float& fTicksToNext, double dTicksPerPeriod, uint32_t nMa
     if (step == 0) return 0; // the countdown stands still
     const int64_t nSteady = (room - 1) / (step << 29) + 1;
     const int64_t nTaken = nSteady < nMaxPeriods ? nSteady : nMaxPeriods;
-    fTicksToNext = std::ldexp(static_cast<float>(k - nTaken * step), scale);
+    // k - nTaken * step lies in [2^23, 2^24): the product is a normal float, exactly.
+    fTicksToNext = static_cast<float>(static_cast<double>(k - nTaken * step) * PowerOfTwo(scale));
     return static_cast<uint32_t>(nTaken);
 }
 
@@ -94,8 +103,11 @@ struct WAIT {
 // more than dRate and that spacing, and the countdown is due only once a period begins at most
 // that much above 0.
 uint32_t LeastPeriods(float fTicksToNext, double dRate, uint32_t nMaxPeriods) {
-    const double spacing =
-        static_cast<double>(std::nextafter(fTicksToNext, HUGE_VALF)) - fTicksToNext;
+    uint32_t bits;
+    std::memcpy(&bits, &fTicksToNext, sizeof bits);
+    const int exponent = bits >> 23 & 0xFF;
+    if (exponent == 0xFF) return 1;
+    const double spacing = PowerOfTwo(std::max(exponent, 1) - 150);
     const double least = fTicksToNext / (dRate + spacing) * (1 - 0x1p-40);
     if (!(dRate >= 0) || !(least >= 1)) return 1;
     return least < nMaxPeriods ? static_cast<uint32_t>(least) : nMaxPeriods;
@@ -161,13 +173,16 @@ class SONG_RUNNER {
     }
 
     // The track waits at the earliest period it can be due in at dRate.
-    void Wait(int i, double dRate) {
+    void Wait(int i, double dRate) { Push({WaitAt(i, dRate), false, i}); }
+
+    // The earliest period the track can be due in at dRate, which it waits at.
+    uint32_t WaitAt(int i, double dRate) {
         LANE& lane = lanes[i];
         lane.bKnown = false;
         lane.nAt =
             lane.nNext - 1 +
             LeastPeriods(song->lpTracks[i].fTicksToNext, dRate, nMaxPeriods - lane.nNext + 1);
-        Push({lane.nAt, false, i});
+        return lane.nAt;
     }
 
     // Every running track waits anew, at the rate in force.
@@ -176,7 +191,8 @@ class SONG_RUNNER {
         nLastStill = 0;
         nLimited = 0;
         for (int i = 0; i < song->nTracks; ++i)
-            if (!song->lpTracks[i].bEnded) Wait(i, dRate);
+            if (!song->lpTracks[i].bEnded) due.push_back({WaitAt(i, dRate), false, i});
+        std::make_heap(due.begin(), due.end(), std::greater<>());
     }
 
     void Push(const WAIT& wait) {
