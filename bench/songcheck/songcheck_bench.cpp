@@ -75,6 +75,31 @@ BYTES NotesScattered(int nTracks) {
     return Song(1, 96, tracks);
 }
 
+// nTracks tracks: track 0 changes the tempo nChanges times, 200 ticks apart, and every other one
+// plays a note at a random time within those changes: every change finds most tracks waiting.
+BYTES NotesAmongTempoChanges(int nTracks, int nChanges) {
+    std::mt19937 random(7);
+    auto between = [&](uint32_t least, uint32_t most) {
+        return std::uniform_int_distribution<uint32_t>(least, most)(random);
+    };
+    std::vector<BYTES> tracks(1);
+    for (int k = 0; k < nChanges; ++k) {
+        const uint32_t tempo = between(100000, 900000);
+        tracks[0] =
+            Join({tracks[0],
+                  VarLen(200),
+                  {0xFF, 0x51, 0x03, uint8_t(tempo >> 16), uint8_t(tempo >> 8), uint8_t(tempo)}});
+    }
+    tracks[0] = Join({tracks[0], EndOfTrack()});
+    for (int i = 1; i < nTracks; ++i)
+        tracks.push_back(Join({VarLen(between(20000, 200 * uint32_t(nChanges))),
+                               {0x90, 60, 64},
+                               VarLen(between(1, 500)),
+                               {0x80, 60, 0},
+                               EndOfTrack()}));
+    return Song(1, 96, tracks);
+}
+
 // One track of 40 notes 3,000,000 ticks (over four hours) apart: the checker stops it at a day.
 BYTES PastADay() {
     BYTES track;
@@ -141,6 +166,8 @@ int main() {
         {"4000 tracks, 3 notes each, 20 tempo changes", NotesScattered(4000), 1.0},
         {"32767 tracks, a note each in its own period", NoteInAPeriodOfItsOwn(32767), 0.3},
         {"32767 tracks, 3 notes each, 20 tempo changes", NotesScattered(32767), 1.0},
+        {"32767 tracks, one note, 1000 tempo changes", NotesAmongTempoChanges(32767, 1000), 1.0},
+        {"32767 tracks, one note, 10000 tempo changes", NotesAmongTempoChanges(32767, 10000), 1.0},
         {"one track longer than a day", PastADay(), 1.0},
     };
     const std::string path =
