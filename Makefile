@@ -70,13 +70,15 @@ install: build
 uninstall:
 	tools/install-tree uninstall "$(DESTDIR)" $(INSTALL_DIR) bin
 
-# libFuzzer needs clang: a tree of its own, every source instrumented for coverage.
+# libFuzzer needs clang: a tree of its own, every source instrumented for coverage but the page
+# making after a picture's decoding (fuzz/coverage-ignorelist.txt).
 $(FUZZ)/CMakeCache.txt:
 	cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
-	  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link
+	  -DCMAKE_CXX_COMPILER=clang++ "-DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link \
+	  -fsanitize-coverage-ignorelist=$(CURDIR)/fuzz/coverage-ignorelist.txt"
 
 fuzz: setup $(FUZZ)/CMakeCache.txt
-	cmake --build $(FUZZ) -j $(JOBS) --target fuzz-midi fuzz-page
+	cmake --build $(FUZZ) -j $(JOBS) --target fuzz-midi fuzz-page fuzz-picture
 	tools/run-fuzz $(FUZZ) $(wildcard $(HOST)/assets)
 
 bench: build

@@ -1,11 +1,11 @@
 // Prints the time `pagetool make` takes for a 3000x2000 picture (a drawing photographed: grey
 // paper with noise, soft dark lines, one of them broken) as a ratio to one read of that file
-// (decoding it into pixels with the same decoder in the same build, which every conversion must
-// do), for a PNG and a JPEG; and the part of it the gap closing takes, with the ink it adds. Then
-// the time `make` takes for a 12-megapixel phone photo of a drawing on a table (JPEG), against
-// the second a parent should wait at most.
+// (decoding it into its brightness with the system's decoder in the same build, which every
+// conversion must do), for a PNG and a JPEG; and the part of it the gap closing takes, with the
+// ink it adds. Then the time `make` takes for a 12-megapixel phone photo of a drawing on a table
+// (JPEG), against the second a parent should wait at most.
 // Natively it also prints the peak memory `make` takes for a 70-megapixel grey PNG, against one
-// copy of the picture in grey and alpha (two bytes a pixel).
+// copy of the picture in grey (a byte a pixel).
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -13,7 +13,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <random>
 #include <sstream>
 #include <vector>
@@ -24,7 +23,6 @@
 #include <unistd.h>
 #endif
 
-#include <stb_image.h>
 #include <stb_image_write.h>
 
 #include "making/GapClosing.h"
@@ -78,7 +76,7 @@ template <class WORK> double MedianSeconds(int n, WORK work) {
 
 #ifndef _WIN32
 constexpr int LARGE_W = 10'000, LARGE_H = 7'000;
-constexpr double MEMORY_TARGET = 1.5; // copies of the picture in grey and alpha, at most
+constexpr double MEMORY_TARGET = 1.5; // copies of the picture in grey, at most
 
 // A line drawing in grey, as a scanner gives it: rings on white paper.
 std::vector<uint8_t> LargeDrawing() {
@@ -130,9 +128,9 @@ void MeasureMemory(const std::filesystem::path& folder) {
             .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
     }
     const long peak = MakePeakKilobytes(path, (folder / "large.PG2").string());
-    const double copy = 2.0 * LARGE_W * LARGE_H / 1024; // grey and alpha, in kilobytes
-    std::printf("large.png (%dx%d grey, %.0f MiB as grey and alpha): make peaks at %.0f MiB, "
-                "ratio %.2f to one grey-and-alpha copy (target at most %.1f)\n",
+    const double copy = 1.0 * LARGE_W * LARGE_H / 1024; // grey, in kilobytes
+    std::printf("large.png (%dx%d grey, %.0f MiB as grey): make peaks at %.0f MiB, "
+                "ratio %.2f to one grey copy (target at most %.1f)\n",
                 LARGE_W, LARGE_H, copy / 1024, peak / 1024.0, peak / copy, MEMORY_TARGET);
 }
 #endif
@@ -159,21 +157,14 @@ int main() {
         std::ofstream(path, std::ios::binary)
             .write(reinterpret_cast<const char*>(input.bytes.data()),
                    std::streamsize(input.bytes.size()));
-        const double read = MedianSeconds(5, [&] {
-            std::ifstream file(path, std::ios::binary);
-            std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file),
-                                       std::istreambuf_iterator<char>()};
-            int w, h, n;
-            stbi_image_free(stbi_load_from_memory(bytes.data(), int(bytes.size()), &w, &h, &n, 0));
-        });
+        Picture picture;
+        const double read = MedianSeconds(5, [&] { ReadPicture(path, picture); });
         std::string said;
         const double make = MedianSeconds(5, [&] {
             std::ostringstream out, err;
             RunPageTool({"make", path, (folder / "photo.PG2").string()}, out, err);
             said = out.str() + err.str();
         });
-        Picture picture;
-        ReadPicture(path, picture);
         const LineArt art = TraceLineArt(picture);
         PaperMask closed;
         int gaps = 0;

@@ -12,9 +12,8 @@
 #include <map>
 #include <sstream>
 
-#include <stb_image.h>
-
 #include "making/DetailMerge.h"
+#include "making/InputPicture.h"
 #include "making/PageFiles.h"
 #include "making/PagePicture.h"
 #include "making/PageRegions.h"
@@ -421,7 +420,7 @@ TEST_F(PagetoolTest, PicturesThatGiveNoPageAreRefusedInOneLineAndNothingIsWritte
          "cannot be read: the file ends before"},
         {Write("cut.gif", cut(gif, gif.size() / 2)), "cannot be read: the file ends before"},
         {Write("no-image.gif", noImage), "cannot be read: it holds no picture"},
-        {Write("wide-codes.gif", wideCodes), "cannot be read: it holds no picture"},
+        {Write("wide-codes.gif", wideCodes), "cannot be read: it is damaged"},
 #ifdef PIGMENTIA_SVG
         {Write("cut.svg",
                Text("<svg xmlns='http://www.w3.org/2000/svg' width='9' height='9'><rect")),
@@ -551,14 +550,17 @@ TEST_F(PagetoolTest, ShowDrawsThePageInTheColoursOfTheScreenAndResetBringsBackTh
         const Outcome run =
             Pagetool({"show", c.page, File("shown.png"), "--scale", std::to_string(c.scale)});
         ASSERT_EQ(run.status, 0) << run.err;
-        const std::vector<uint8_t> png = ReadAll(File("shown.png"));
-        int w = 0, h = 0, n = 0;
-        uint8_t* rgb = stbi_load_from_memory(png.data(), int(png.size()), &w, &h, &n, 3);
-        ASSERT_NE(rgb, nullptr);
+        Picture shown;
+        ASSERT_FALSE(ReadPicture(File("shown.png"), shown).Refused());
+        const int w = shown.width;
         EXPECT_EQ(w, PAGE_WIDTH * c.scale);
-        EXPECT_EQ(h, PAGE_HEIGHT * c.scale);
+        EXPECT_EQ(shown.height, PAGE_HEIGHT * c.scale);
+        // Up to twice the page each way, a picture's colours are kept whole; a grey one has none.
         auto at = [&](int x, int y) {
-            return std::vector<uint8_t>(rgb + 3 * (y * w + x), rgb + 3 * (y * w + x) + 3);
+            if (shown.colour.empty()) return std::vector<uint8_t>(3, shown.grey[size_t(y * w + x)]);
+            EXPECT_EQ(shown.colourStep, 1);
+            const uint8_t* rgb = &shown.colour[3 * size_t(y * w + x)];
+            return std::vector<uint8_t>(rgb, rgb + 3);
         };
         const int s = c.scale;
         EXPECT_EQ(at(200 * s, 200 * s), std::vector<uint8_t>(c.inside, c.inside + 3));
@@ -566,7 +568,6 @@ TEST_F(PagetoolTest, ShowDrawsThePageInTheColoursOfTheScreenAndResetBringsBackTh
         EXPECT_EQ(at(50 * s, 50 * s), std::vector<uint8_t>({239, 239, 239}));
         EXPECT_EQ(at(103 * s - 1, 200 * s), std::vector<uint8_t>({0, 0, 0}));
         EXPECT_EQ(at(103 * s, 200 * s), std::vector<uint8_t>(c.inside, c.inside + 3));
-        stbi_image_free(rgb);
     }
 
     // Reset gives a page the drawing of another (a coloured one gives its outlines), or its own.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -31,12 +32,31 @@ void WriteGreyPng(const fs::path& path, int w, int h,
         .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
 }
 
+// The CRC-32 that ends each PNG chunk, over its type and data.
+uint32_t ChunkCrc(const char* typeAndData, size_t n) {
+    uint32_t crc = 0xFFFFFFFF;
+    for (size_t i = 0; i < n; ++i) {
+        crc ^= uint8_t(typeAndData[i]);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc & 1 ? 0xEDB88320 ^ (crc >> 1) : crc >> 1;
+    }
+    return ~crc;
+}
+
 // Ink along the lines of a grid of `columns` x `rows` cells on a 660x460 picture, 2 pixels thick.
 uint8_t Grid(int x, int y, int columns, int rows) {
     const bool line =
         (x * columns) % PAGE_WIDTH < 2 * columns || (y * rows) % PAGE_HEIGHT < 2 * rows;
     return line ? 0 : 255;
 }
+
+// Wine's PNG decoder reads the whole picture before it tells its size, so it refuses a file whose
+// data ends far short of the size its header gives as damaged.
+#ifdef _WIN32
+constexpr PARENTS_TEXT HUGE_PNG_REFUSAL = TEXT_PICTURE_UNREADABLE;
+#else
+constexpr PARENTS_TEXT HUGE_PNG_REFUSAL = TEXT_PICTURE_TOO_LARGE;
+#endif
 
 struct Case {
     const char* name;
@@ -67,8 +87,33 @@ TEST_F(ParentsOwnPictureTest, EachPictureGetsItsVerdictInPlainWords) {
          [](const fs::path& p) {
              WriteGreyPng(p, 8, 8, [](int, int) { return 255; });
              std::fstream file(p, std::ios::in | std::ios::out | std::ios::binary);
-             file.seekp(16); // the header's width and height, big-endian
-             file.write("\0\0\x4e\x20\0\0\x4e\x20", 8);
+             char header[17]; // the header chunk's type and data
+             file.seekg(12);
+             file.read(header, sizeof header);
+             std::memcpy(header + 4, "\0\0\x4e\x20\0\0\x4e\x20", 8); // width, height
+             const uint32_t crc = ChunkCrc(header, sizeof header);
+             const char crcBytes[4] = {char(crc >> 24), char(crc >> 16), char(crc >> 8), char(crc)};
+             file.seekp(12);
+             file.write(header, sizeof header);
+             file.write(crcBytes, 4); // a sound chunk: only its size is beyond what a page takes
+         },
+         HUGE_PNG_REFUSAL,
+         false,
+         {}},
+        {"huge.bmp", // a bitmap's header alone, of 20000 x 20000 pixels of 24 bits
+         [](const fs::path& p) {
+             std::vector<uint8_t> header(54 + 16, 0);
+             const uint32_t fields[][2] = {{2, uint32_t(header.size())},
+                                           {10, 54},
+                                           {14, 40},
+                                           {18, 20000},
+                                           {22, 20000},
+                                           {26, 1 | 24 << 16}};
+             for (const auto& field : fields)
+                 std::memcpy(&header[field[0]], &field[1], 4);
+             header[0] = 'B', header[1] = 'M';
+             std::ofstream(p, std::ios::binary)
+                 .write(reinterpret_cast<const char*>(header.data()), std::streamsize(54 + 16));
          },
          TEXT_PICTURE_TOO_LARGE,
          false,
