@@ -1,6 +1,7 @@
 #include "making/PageMaking.h"
 
 #include "making/DetailMerge.h"
+#include "making/EdgeTouches.h"
 #include "making/GapClosing.h"
 #include "making/OutlineWidth.h"
 #include "making/SolidShapes.h"
@@ -25,6 +26,8 @@ MadePage MakePage(PaperMask paper, int gap, int minRegion, bool merge) {
     page.solids = HollowSolidShapes(paper, detail.inked);
     // Regions counted; what thickening closed off too small to colour is inked on the way.
     page.regions = CountRegions(paper, minRegion, page.specks);
+    // The paper on both sides of a drawing that touches the page's edge joined along the edge.
+    OpenEdgeTouches(paper, page.regions);
     page.paper = std::move(paper);
     return page;
 }

@@ -1,8 +1,8 @@
 // A picture made into a page, as `pagetool make` and the parents' program make it, in one pass of
 // named stages, each once: the picture read, the sheet found (a photo of a drawing), the outlines
 // found (TraceLineArt: from the colours, or from the dark parts), then here the gaps closed, the
-// detail merged, the outlines drawn at the book's width (solid shapes as their outlines) and the
-// regions counted.
+// detail merged, the outlines drawn at the book's width (solid shapes as their outlines), the
+// regions counted, and the paper on both sides of a drawing that touches the page's edge joined.
 #pragma once
 #include "making/LineArt.h"
 

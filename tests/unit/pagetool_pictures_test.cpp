@@ -1,7 +1,9 @@
 // The pictures families try, made up here, each made into the page it should give: a coloured
 // cartoon outlined from its colours, solid letters and filled shapes drawn as their outlines,
-// strokes drawn too close together joined rather than lost, faint grey outlines kept, and a photo
-// of a drawing on a darker table cropped to its sheet and straightened, with no table in ink.
+// strokes drawn too close together joined rather than lost, faint grey outlines kept, a photo of
+// a drawing on a darker table cropped to its sheet and straightened, with no table in ink, a
+// figure cropped tight with the paper round it one region, and a scene whose horizon and hill run
+// into the picture's edges kept in its parts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -153,6 +155,41 @@ Canvas Faint() { // a face in light grey lines, nothing darker
     return c;
 }
 
+Canvas Figure() { // cropped to its ink: the top of the head and the soles touch the edges
+    Canvas c(500, 640);
+    c.Paint(Ring(250, 120, 120, 6), 0, 0, 0);
+    c.Paint(Ring(205, 100, 16, 5), 0, 0, 0);
+    c.Paint(Ring(295, 100, 16, 5), 0, 0, 0);
+    for (const Shape& side : {Box(150, 236, 350, 242), Box(150, 454, 350, 460),
+                              Box(150, 236, 156, 460), Box(344, 236, 350, 460)})
+        c.Paint(side, 0, 0, 0); // the body
+    c.Paint(Line(150, 260, 30, 400, 6), 0, 0, 0);
+    c.Paint(Line(350, 260, 470, 400, 6), 0, 0, 0);
+    c.Paint(Line(200, 457, 200, 585, 6), 0, 0, 0);
+    c.Paint(Line(300, 457, 300, 585, 6), 0, 0, 0);
+    for (const double x : {185.0, 315.0}) // the shoes, their soles on the bottom edge
+        c.Paint({[x](double px, double py) {
+                     const double d = std::hypot((px - x) / 45, (py - 610) / 30);
+                     return d <= 1 && d >= 0.8;
+                 },
+                 x - 45, 580, x + 45, 640},
+                0, 0, 0);
+    return c;
+}
+
+Canvas
+Scene() { // a horizon from edge to edge, a hill cut off by the left edge, a road to the bottom
+    Canvas c(900, 630);
+    c.Paint(Line(0, 330, 900, 300, 6), 0, 0, 0);
+    c.Paint({[](double x, double y) { return y < 329 && Ring(0, 330, 160, 6)(x, y); }, 0, 170, 160,
+             330},
+            0, 0, 0);
+    c.Paint(Line(420, 318, 300, 630, 6), 0, 0, 0);
+    c.Paint(Line(480, 316, 600, 630, 6), 0, 0, 0);
+    c.Paint(Ring(760, 120, 60, 6), 0, 0, 0);
+    return c;
+}
+
 // The corners of the sheet in the photo, clockwise from the top left: tilted, a little skewed.
 constexpr double SHEET[4][2] = {{280, 170}, {1340, 250}, {1280, 1060}, {225, 990}};
 
@@ -218,10 +255,11 @@ int At(double x, double y, int w, int h) {
 struct PICTURE_CASE {
     const char* what;
     std::function<Canvas()> draw;
-    const char* says;                             // a line of what make prints
-    std::vector<std::pair<double, double>> parts; // picture points, each in a region of its own
-    std::vector<std::pair<double, double>> ink;   // picture points that are outline on the page
-    double mostInk;                               // the page's ink, at most, in percent
+    const char* says;                                // a line of what make prints
+    std::vector<std::pair<double, double>> parts;    // picture points, each in a region of its own
+    std::vector<std::pair<double, double>> ink;      // picture points that are outline on the page
+    double mostInk;                                  // the page's ink, at most, in percent
+    std::vector<std::pair<double, double>> one = {}; // picture points all in one region
 };
 
 TEST(PagetoolPictures, EachKindOfPictureGivesThePageItShould) {
@@ -259,6 +297,19 @@ TEST(PagetoolPictures, EachKindOfPictureGivesThePageItShould) {
          {},
          {},
          20},
+        {"a figure cropped tight, its head and its feet touching the edges",
+         Figure,
+         "",
+         {{20, 20}, {250, 120}, {250, 350}, {185, 610}, {315, 610}},
+         {},
+         6,
+         {{20, 20}, {480, 20}, {20, 620}, {480, 620}, {250, 520}, {250, 634}}},
+        {"a scene whose horizon runs from edge to edge",
+         Scene,
+         "",
+         {{450, 100}, {40, 250}, {100, 500}, {450, 500}, {800, 500}, {760, 120}},
+         {},
+         6},
     };
     for (const PICTURE_CASE& c : cases) {
         SCOPED_TRACE(c.what);
@@ -285,6 +336,11 @@ TEST(PagetoolPictures, EachKindOfPictureGivesThePageItShould) {
         for (const auto& [x, y] : c.ink)
             EXPECT_EQ(r.label[size_t(At(x, y, picture.width, picture.height))], -1)
                 << x << "," << y;
+        for (const auto& [x, y] : c.one)
+            EXPECT_EQ(
+                r.label[size_t(At(x, y, picture.width, picture.height))],
+                r.label[size_t(At(c.one[0].first, c.one[0].second, picture.width, picture.height))])
+                << x << "," << y << ": " << said.str();
         const double ink =
             100.0 * double(std::count(paper.begin(), paper.end(), 0)) / (PAGE_WIDTH * PAGE_HEIGHT);
         EXPECT_LE(ink, c.mostInk) << said.str();
