@@ -22,6 +22,10 @@ constexpr double MIN_FOUR_SIDED = 0.90;
 constexpr double INSET = 0.015;
 // The light is measured in blocks of this many pixels of the straightened sheet.
 constexpr int LIGHT_BLOCK = 24;
+// The straightened sheet's places in the photo, in 1/4096ths of a pixel (a photo at most 40,000
+// pixels long, which a sheet can be found in, fits 32 bits), worked out exactly every SPAN pixels.
+constexpr int SHIFT = 12, SPAN = 16;
+constexpr double ONE = 1 << SHIFT;
 
 struct Point {
     double x, y;
@@ -114,17 +118,19 @@ std::vector<uint8_t> LargestPart(const std::vector<uint8_t>& bright, int w, int 
 
 // The light over the sheet evened out: every pixel divided by the paper's brightness around it,
 // measured as the brightest of each block and its neighbours (a block may be all ink), smoothly
-// between the blocks' middles.
+// between the blocks' middles. In whole numbers: a pixel's place between two middles is a
+// multiple of 1 / (2 * LIGHT_BLOCK), so the light is exact in those steps each way.
 void EvenOutLight(Picture& sheet) {
     const int w = sheet.width, h = sheet.height;
     const int bw = (w + LIGHT_BLOCK - 1) / LIGHT_BLOCK, bh = (h + LIGHT_BLOCK - 1) / LIGHT_BLOCK;
     std::vector<int> brightest(size_t(bw * bh), 1);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            int& b = brightest[size_t((y / LIGHT_BLOCK) * bw + x / LIGHT_BLOCK)];
-            b = std::max(b, int(sheet.grey[size_t(y) * size_t(w) + size_t(x)]));
-        }
-    std::vector<double> light(brightest.size());
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* row = &sheet.grey[size_t(y) * size_t(w)];
+        int* blocks = &brightest[size_t((y / LIGHT_BLOCK) * bw)];
+        for (int x = 0; x < w; ++x)
+            blocks[x / LIGHT_BLOCK] = std::max(blocks[x / LIGHT_BLOCK], int(row[x]));
+    }
+    std::vector<uint32_t> light(brightest.size());
     for (int by = 0; by < bh; ++by)
         for (int bx = 0; bx < bw; ++bx) {
             int most = 1;
@@ -134,21 +140,35 @@ void EvenOutLight(Picture& sheet) {
                     if (nx >= 0 && nx < bw && ny >= 0 && ny < bh)
                         most = std::max(most, brightest[size_t(ny * bw + nx)]);
                 }
-            light[size_t(by * bw + bx)] = most;
+            light[size_t(by * bw + bx)] = uint32_t(most);
         }
-    auto at = [&](int bx, int by) { return light[size_t(by * bw + bx)]; };
+    // Where pixel i lies between the middles of blocks `first` and first + 1 (or on the last
+    // middle): its share of the second, in steps of 1 / STEPS.
+    constexpr int STEPS = 2 * LIGHT_BLOCK;
+    struct Between {
+        int first, second, share;
+    };
+    auto between = [](int i, int blocks) {
+        const int at = std::clamp(2 * i + 1 - LIGHT_BLOCK, 0, STEPS * (blocks - 1));
+        const int first = std::min(at / STEPS, std::max(0, blocks - 2));
+        return Between{first, std::min(first + 1, blocks - 1), at - STEPS * first};
+    };
+    std::vector<Between> across(static_cast<size_t>(w));
+    for (int x = 0; x < w; ++x)
+        across[size_t(x)] = between(x, bw);
     for (int y = 0; y < h; ++y) {
-        const double gy = std::clamp((y + 0.5) / LIGHT_BLOCK - 0.5, 0.0, bh - 1.0);
-        const int y0 = std::min(int(gy), std::max(0, bh - 2)), y1 = std::min(y0 + 1, bh - 1);
-        const double fy = gy - y0;
+        const Between down = between(y, bh);
+        const uint32_t* top = &light[size_t(down.first * bw)];
+        const uint32_t* bottom = &light[size_t(down.second * bw)];
+        const uint32_t fy = uint32_t(down.share);
+        uint8_t* row = &sheet.grey[size_t(y) * size_t(w)];
         for (int x = 0; x < w; ++x) {
-            const double gx = std::clamp((x + 0.5) / LIGHT_BLOCK - 0.5, 0.0, bw - 1.0);
-            const int x0 = std::min(int(gx), std::max(0, bw - 2)), x1 = std::min(x0 + 1, bw - 1);
-            const double fx = gx - x0;
-            const double top = at(x0, y0) * (1 - fx) + at(x1, y0) * fx;
-            const double bottom = at(x0, y1) * (1 - fx) + at(x1, y1) * fx;
-            uint8_t& g = sheet.grey[size_t(y) * size_t(w) + size_t(x)];
-            g = uint8_t(std::min(255.0, 255.0 * g / (top * (1 - fy) + bottom * fy)));
+            const Between& a = across[size_t(x)];
+            const uint32_t fx = uint32_t(a.share);
+            // The light times STEPS * STEPS.
+            const uint32_t l = (top[a.first] * (STEPS - fx) + top[a.second] * fx) * (STEPS - fy) +
+                               (bottom[a.first] * (STEPS - fx) + bottom[a.second] * fx) * fy;
+            row[x] = uint8_t(std::min<uint32_t>(255, 255u * STEPS * STEPS * row[x] / l));
         }
     }
 }
@@ -222,25 +242,38 @@ bool FindSheet(const Picture& picture, Picture& sheet) {
     const int sw = std::max(16, int(across * fit)), sh = std::max(16, int(down * fit));
     const std::array<double, 9> m = SquareToQuad(corner);
 
-    // The sheet straightened: every pixel sampled (bilinear) where the map puts it in the photo.
+    // The sheet straightened: every pixel sampled (bilinear, in 1/256ths of a pixel) where the
+    // map puts it in the photo. The map is worked out exactly every SPAN pixels of a row and
+    // followed in a straight line between; over so few pixels it bends by far less than a 256th.
     sheet = Picture();
     sheet.width = sw, sheet.height = sh;
     sheet.grey.resize(size_t(sw) * size_t(sh));
+    auto mapped = [&](int x, double v, int32_t& fx, int32_t& fy) {
+        const double u = INSET + (1 - 2 * INSET) * (x + 0.5) / sw;
+        const double z = m[6] * u + m[7] * v + m[8];
+        fx = int32_t(std::clamp((m[0] * u + m[1] * v + m[2]) / z - 0.5, 0.0, W - 1.0) * ONE);
+        fy = int32_t(std::clamp((m[3] * u + m[4] * v + m[5]) / z - 0.5, 0.0, H - 1.0) * ONE);
+    };
     for (int y = 0; y < sh; ++y) {
         const double v = INSET + (1 - 2 * INSET) * (y + 0.5) / sh;
-        for (int x = 0; x < sw; ++x) {
-            const double u = INSET + (1 - 2 * INSET) * (x + 0.5) / sw;
-            const double z = m[6] * u + m[7] * v + m[8];
-            const double px = std::clamp((m[0] * u + m[1] * v + m[2]) / z - 0.5, 0.0, W - 1.0);
-            const double py = std::clamp((m[3] * u + m[4] * v + m[5]) / z - 0.5, 0.0, H - 1.0);
-            const int x0 = std::min(int(px), W - 2 < 0 ? 0 : W - 2);
-            const int y0 = std::min(int(py), H - 2 < 0 ? 0 : H - 2);
-            const double fx = px - x0, fy = py - y0;
-            const uint8_t* p = &picture.grey[size_t(y0) * size_t(W) + size_t(x0)];
-            const double top = p[0] + fx * (p[1] - p[0]);
-            const double bottom = p[W] + fx * (p[W + 1] - p[W]);
-            sheet.grey[size_t(y) * size_t(sw) + size_t(x)] =
-                uint8_t(std::lround(top + fy * (bottom - top)));
+        uint8_t* out = &sheet.grey[size_t(y) * size_t(sw)];
+        int32_t px = 0, py = 0;
+        mapped(0, v, px, py);
+        for (int x = 0; x < sw; x += SPAN) {
+            const int n = std::min(SPAN, sw - x);
+            int32_t endX = 0, endY = 0;
+            mapped(x + n, v, endX, endY);
+            const int32_t stepX = (endX - px) / n, stepY = (endY - py) / n;
+            for (int i = 0; i < n; ++i, px += stepX, py += stepY) {
+                const int x0 = std::min(px >> SHIFT, W - 2), y0 = std::min(py >> SHIFT, H - 2);
+                const uint32_t fx = uint32_t(px - (x0 << SHIFT)) >> (SHIFT - 8);
+                const uint32_t fy = uint32_t(py - (y0 << SHIFT)) >> (SHIFT - 8);
+                const uint8_t* p = &picture.grey[size_t(y0) * size_t(W) + size_t(x0)];
+                const uint32_t top = p[0] * (256 - fx) + p[1] * fx;
+                const uint32_t bottom = p[W] * (256 - fx) + p[W + 1] * fx;
+                out[x + i] = uint8_t((top * (256 - fy) + bottom * fy + 32768) >> 16);
+            }
+            px = endX, py = endY;
         }
     }
     EvenOutLight(sheet);
