@@ -12,11 +12,18 @@ namespace {
 struct LAYOUT_CHANNELS {
     int size, red, green, blue, alpha;
 };
-constexpr LAYOUT_CHANNELS CHANNELS[] = {
-    {1, 0, 0, 0, -1}, {2, 0, 0, 0, 1}, {3, 0, 1, 2, -1}, {4, 0, 1, 2, 3}, {4, 2, 1, 0, 3}};
+constexpr LAYOUT_CHANNELS CHANNELS[] = {{1, 0, 0, 0, -1}, {2, 0, 0, 0, 1},  {3, 0, 1, 2, -1},
+                                        {4, 0, 1, 2, 3},  {3, 2, 1, 0, -1}, {4, 2, 1, 0, 3}};
 
 uint8_t ChannelOverPaper(uint32_t value, uint32_t alpha) {
     return uint8_t((value * alpha + 255 * (255 - alpha) + 127) / 255);
+}
+
+// The brightness of a row of opaque pixels of three channels, red at R and blue at B: its own, as
+// OverPaper gives it, without the alpha arithmetic.
+template <int R, int B> void OpaqueBrightness(const uint8_t* p, int w, uint8_t* grey) {
+    for (int x = 0; x < w; ++x, p += 3)
+        grey[x] = uint8_t((77u * p[R] + 150u * p[1] + 29u * p[B] + 128) >> 8);
 }
 
 } // namespace
@@ -48,9 +55,10 @@ void KeepRow(Picture& picture, int y, const uint8_t* pixels, PIXEL_LAYOUT layout
     const uint8_t* p = pixels;
     if (layout == PIXELS_GREY)
         std::memcpy(grey, p, size_t(w)); // a grey pixel over paper is itself
-    else if (layout == PIXELS_RGB)       // opaque: its brightness is its own, as OverPaper gives it
-        for (int x = 0; x < w; ++x, p += 3)
-            grey[x] = uint8_t((77u * p[0] + 150u * p[1] + 29u * p[2] + 128) >> 8);
+    else if (layout == PIXELS_RGB)
+        OpaqueBrightness<0, 2>(p, w, grey);
+    else if (layout == PIXELS_BGR)
+        OpaqueBrightness<2, 0>(p, w, grey);
     else
         for (int x = 0; x < w; ++x, p += c.size)
             grey[x] = OverPaper(p[c.red], p[c.green], p[c.blue], c.alpha < 0 ? 255 : p[c.alpha]);

@@ -23,7 +23,14 @@ inline uint8_t OverPaper(uint32_t red, uint32_t green, uint32_t blue, uint32_t a
 }
 
 // How the decoders give their rows: 8 bits a channel, alpha straight (not premultiplied).
-enum PIXEL_LAYOUT { PIXELS_GREY, PIXELS_GREY_ALPHA, PIXELS_RGB, PIXELS_RGBA, PIXELS_BGRA };
+enum PIXEL_LAYOUT {
+    PIXELS_GREY,
+    PIXELS_GREY_ALPHA,
+    PIXELS_RGB,
+    PIXELS_RGBA,
+    PIXELS_BGR,
+    PIXELS_BGRA
+};
 
 // A picture filled row by row, as every reader fills it. StartPicture sizes it (`coloured` when
 // the file's pixels have colour channels: then the colour grid is kept); KeepRow takes row y, in

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <vector>
 
 #include "making/PictureDecoding.h"
@@ -156,8 +157,20 @@ PictureVerdict Refusal(HRESULT result, const FileStream& stream) {
     }
 }
 
-// The first frame, band by band, into the picture: 8-bit grey as grey, every other pixel format
-// as straight blue, green, red and alpha.
+// The pixel formats whose rows are taken as the decoder gives them (Wine's JPEG decoder gives
+// blue, green, red), and their layouts; every other is converted to straight blue, green, red and
+// alpha. An 8-bit grey picture is grey; every other is colour (a grey one of 1, 2, 4 or 16 bits
+// then keeps no colours): Wine's converter has no way from those to 8-bit grey.
+struct TakenFormat {
+    const GUID& format;
+    PIXEL_LAYOUT layout;
+    UINT bytes; // a pixel
+};
+const TakenFormat TAKEN[] = {{GUID_WICPixelFormat8bppGray, PIXELS_GREY, 1},
+                             {GUID_WICPixelFormat24bppBGR, PIXELS_BGR, 3},
+                             {GUID_WICPixelFormat32bppBGRA, PIXELS_BGRA, 4}};
+
+// The first frame, band by band, into the picture.
 HRESULT KeepFrame(IWICImagingFactory* factory, IWICBitmapFrameDecode* frame, Picture& picture,
                   PictureVerdict& verdict) {
     UINT w = 0, h = 0;
@@ -168,31 +181,36 @@ HRESULT KeepFrame(IWICImagingFactory* factory, IWICBitmapFrameDecode* frame, Pic
     WICPixelFormatGUID format{};
     result = frame->GetPixelFormat(&format);
     if (FAILED(result)) return result;
-    // An 8-bit grey picture comes as it is; every other as colour (a grey one of 1, 2, 4 or 16
-    // bits then keeps no colours): Wine's converter has no way from those to 8-bit grey.
-    const bool grey = format == GUID_WICPixelFormat8bppGray;
+    const TakenFormat* taken =
+        std::find_if(std::begin(TAKEN), std::end(TAKEN),
+                     [&](const TakenFormat& t) { return t.format == format; });
+    IWICBitmapSource* source = frame;
     ComPtr<IWICFormatConverter> converter;
-    result = factory->CreateFormatConverter(converter.Out());
-    if (SUCCEEDED(result))
-        result = converter->Initialize(
-            frame, grey ? GUID_WICPixelFormat8bppGray : GUID_WICPixelFormat32bppBGRA,
-            WICBitmapDitherTypeNone, nullptr, 0.0, WICBitmapPaletteTypeCustom);
-    if (FAILED(result)) return result;
+    if (taken == std::end(TAKEN)) {
+        taken = &TAKEN[std::size(TAKEN) - 1]; // straight blue, green, red and alpha
+        result = factory->CreateFormatConverter(converter.Out());
+        if (SUCCEEDED(result))
+            result = converter->Initialize(frame, taken->format, WICBitmapDitherTypeNone, nullptr,
+                                           0.0, WICBitmapPaletteTypeCustom);
+        if (FAILED(result)) return result;
+        source = converter.Get();
+    }
 
     const int width = int(w), height = int(h);
+    const bool grey = taken->layout == PIXELS_GREY;
     StartPicture(picture, width, height, !grey);
-    const UINT stride = grey ? w : w * 4;
+    const UINT stride = w * taken->bytes;
     std::vector<BYTE> band(grey ? 0 : size_t(stride) * BAND_ROWS);
     for (int y = 0; y < height; y += BAND_ROWS) {
         const int rows = std::min(BAND_ROWS, height - y);
         const WICRect rect{0, y, width, rows};
         // A grey band goes straight into the picture's brightness.
         BYTE* out = grey ? &picture.grey[size_t(y) * w] : band.data();
-        result = converter->CopyPixels(&rect, stride, stride * UINT(rows), out);
+        result = source->CopyPixels(&rect, stride, stride * UINT(rows), out);
         if (FAILED(result)) return result;
         if (!grey)
             for (int row = 0; row < rows; ++row)
-                KeepRow(picture, y + row, &band[size_t(row) * stride], PIXELS_BGRA);
+                KeepRow(picture, y + row, &band[size_t(row) * stride], taken->layout);
     }
     FinishPicture(picture);
     return S_OK;
