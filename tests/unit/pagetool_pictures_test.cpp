@@ -2,8 +2,8 @@
 // cartoon outlined from its colours, solid letters and filled shapes drawn as their outlines,
 // strokes drawn too close together joined rather than lost, faint grey outlines kept, a photo of
 // a drawing on a darker table cropped to its sheet and straightened, with no table in ink, a
-// figure cropped tight with the paper round it one region, and a scene whose horizon and hill run
-// into the picture's edges kept in its parts.
+// figure cropped tight or cut off by the edges with the paper round it one region, and a scene
+// whose horizon, rainbow and road run into the picture's edges kept in its parts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -177,13 +177,25 @@ Canvas Figure() { // cropped to its ink: the top of the head and the soles touch
     return c;
 }
 
-Canvas
-Scene() { // a horizon from edge to edge, a hill cut off by the left edge, a road to the bottom
+Canvas CutOff() { // cropped tighter: the edges cut off the top of the head and the legs
+    Canvas c(500, 640);
+    c.Paint(Ring(250, 118, 124, 6), 0, 0, 0);
+    c.Paint(Line(200, 240, 200, 640, 6), 0, 0, 0);
+    c.Paint(Line(300, 240, 300, 640, 6), 0, 0, 0);
+    c.Paint(Line(200, 300, 40, 420, 6), 0, 0, 0);
+    c.Paint(Line(300, 300, 460, 420, 6), 0, 0, 0);
+    return c;
+}
+
+// A horizon from edge to edge, a rainbow of one band cut off by the left edge, a road to the
+// bottom.
+Canvas Scene() {
     Canvas c(900, 630);
     c.Paint(Line(0, 330, 900, 300, 6), 0, 0, 0);
-    c.Paint({[](double x, double y) { return y < 329 && Ring(0, 330, 160, 6)(x, y); }, 0, 170, 160,
-             330},
-            0, 0, 0);
+    for (const double r : {200.0, 160.0})
+        c.Paint({[r](double x, double y) { return y < 329 && Ring(60, 330, r, 6)(x, y); }, 0,
+                 330 - r, 60 + r, 330},
+                0, 0, 0);
     c.Paint(Line(420, 318, 300, 630, 6), 0, 0, 0);
     c.Paint(Line(480, 316, 600, 630, 6), 0, 0, 0);
     c.Paint(Ring(760, 120, 60, 6), 0, 0, 0);
@@ -304,10 +316,17 @@ TEST(PagetoolPictures, EachKindOfPictureGivesThePageItShould) {
          {},
          6,
          {{20, 20}, {480, 20}, {20, 620}, {480, 620}, {250, 520}, {250, 634}}},
+        {"a figure cut off by the edges",
+         CutOff,
+         "",
+         {{20, 20}, {250, 100}, {250, 500}},
+         {},
+         6,
+         {{20, 20}, {480, 20}, {20, 620}, {480, 620}}},
         {"a scene whose horizon runs from edge to edge",
          Scene,
          "",
-         {{450, 100}, {40, 250}, {100, 500}, {450, 500}, {800, 500}, {760, 120}},
+         {{450, 100}, {60, 150}, {60, 250}, {100, 500}, {450, 500}, {800, 500}, {760, 120}},
          {},
          6},
     };
