@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <random>
 #include <utility>
@@ -204,6 +205,128 @@ TEST(MidiSequencer, CountdownRunLandsWhereThePeriodsOneByOneLand) {
             EXPECT_EQ(before.fTicksToNext, fBefore) << what << ": the period before it is due";
         }
     }
+}
+
+// What the plain tick engine does with a song, period after period up to nMaxPeriods: the
+// messages, and how the run ends as RunSong tells it. Time stands still after the last period in
+// which a track moved (an event went out or a countdown changed).
+SONG_RUN PlainRun(MIDI_FILE& song, uint32_t nMaxPeriods, RECORDER& recorder) {
+    class STAMPER final : public MIDI_SINK {
+      public:
+        explicit STAMPER(RECORDER& recorder) : recorder(recorder) {}
+        void ShortMsg(uint32_t dwMsg) override { recorder.ShortMsg(nPeriod, dwMsg); }
+        uint32_t nPeriod = 0;
+        RECORDER& recorder;
+    } stamper(recorder);
+    song.fSpeed = 1.0f;
+    song.uPeriod = 1;
+    RewindSong(&song);
+    uint32_t nLastMoved = 0;
+    std::vector<std::pair<uint8_t*, float>> before(song.nTracks);
+    for (; stamper.nPeriod < nMaxPeriods; ++stamper.nPeriod) {
+        for (int i = 0; i < song.nTracks; ++i)
+            before[i] = {song.lpTracks[i].lpPos, song.lpTracks[i].fTicksToNext};
+        if (!PlayTick(&song, stamper)) return {SONG_ENDED, stamper.nPeriod + 1};
+        for (int i = 0; i < song.nTracks; ++i)
+            if (before[i] != std::make_pair(song.lpTracks[i].lpPos, song.lpTracks[i].fTicksToNext))
+                nLastMoved = stamper.nPeriod;
+    }
+    if (nLastMoved + 1 >= nMaxPeriods) return {SONG_TOO_LONG, nMaxPeriods};
+    return {SONG_STALLED, nLastMoved + 2};
+}
+
+BYTES VarLen(uint32_t value) {
+    BYTES bytes{uint8_t(value & 0x7F)};
+    while (value >>= 7)
+        bytes.insert(bytes.begin(), uint8_t(0x80 | (value & 0x7F)));
+    return bytes;
+}
+
+// Runs the song both ways and expects the same; returns how the plain engine ended.
+SONG_RUN_END ExpectPlainRun(const BYTES& song, uint32_t nMaxPeriods, int n) {
+    SONG fast(song), plain(song);
+    RECORDER got, want;
+    const SONG_RUN run = fast.Run(got, nMaxPeriods);
+    const SONG_RUN wanted = PlainRun(plain.song, nMaxPeriods, want);
+    EXPECT_EQ(got.sent, want.sent) << "song " << n;
+    EXPECT_EQ(run.nEnd, wanted.nEnd) << "song " << n;
+    EXPECT_EQ(run.nPeriods, wanted.nPeriods) << "song " << n;
+    return wanted.nEnd;
+}
+
+BYTES SetTempo(BYTES delta, uint32_t tempo) {
+    return Join(
+        {delta, {0xFF, 0x51, 0x03, uint8_t(tempo >> 16), uint8_t(tempo >> 8), uint8_t(tempo)}});
+}
+
+// The song checker looks at a waiting track only once it could be due, and counts it across
+// tempo changes in one go; it must send what the plain engine sends, in the same periods, and
+// end as it ends. The songs change the tempo from several tracks, often in one period and to
+// rates halfway on the float grid or too slow to move a countdown at all.
+TEST(MidiSequencer, SongRunPlaysAsThePlainEnginePlays) {
+    // A countdown too slow to move at the first tempo, looked at before it changes; and one
+    // counted across tempo changes to a rate halfway on its float grid.
+    const BYTES slowThenFast =
+        Format1(1, {Join({SetTempo({0}, 0xFFFFFF), SetTempo(VarLen(600), 1000), NoteOn({0}, 60),
+                          EndOfTrack()}),
+                    Join({NoteOn(VarLen(1500), 61), EndOfTrack()})});
+    BYTES halfway;
+    for (const uint32_t tempo : {256000, 256000, 500000, 256000, 256000, 300000, 300000, 256000})
+        halfway = Join({halfway, SetTempo({1}, tempo)});
+    const BYTES acrossHalfway = Format1(
+        129, {Join({halfway, EndOfTrack()}), Join({NoteOn(VarLen(106256), 61), EndOfTrack()})});
+    // What the plain engine sends for them, found with PlainRun (which takes seconds here).
+    const std::pair<BYTES, SENT> fixed[] = {
+        {slowThenFast, {{9844083, NoteMsg(60)}, {9845582, NoteMsg(61)}}},
+        {acrossHalfway, {{211500, NoteMsg(61)}}},
+    };
+    for (const auto& [song, sent] : fixed) {
+        SONG s(song);
+        RECORDER recorder;
+        const SONG_RUN run = s.Run(recorder, 10000000);
+        EXPECT_EQ(recorder.sent, sent);
+        EXPECT_EQ(run.nEnd, SONG_ENDED);
+        EXPECT_EQ(run.nPeriods, sent.back().first + 1);
+    }
+
+    std::mt19937 random(34);
+    auto upTo = [&random](uint32_t most) {
+        return std::uniform_int_distribution<uint32_t>(0, most)(random);
+    };
+    constexpr uint32_t MAX_PERIODS = 8000;
+    int counts[3] = {};
+    for (int n = 0; n < 120; ++n) {
+        const uint16_t division = std::array<uint16_t, 6>{1, 96, 129, 250, 480, 960}[upTo(5)];
+        // A tempo of 1000 * division * 2^j / odd: a rate of odd / 2^j ticks, which is halfway
+        // on the float grid of the countdowns about 2^(24 - j) ticks from their event.
+        auto dyadic = [&](uint64_t odd) {
+            const uint64_t scaled = 1000ull * division << upTo(14);
+            const uint64_t tempo = scaled / odd;
+            return tempo * odd == scaled && tempo <= 0xFFFFFF ? uint32_t(tempo) : 500000u;
+        };
+        const int nTracks = 1 + static_cast<int>(upTo(n % 3 ? 8 : 30));
+        BYTES song = MidiHeader(1, uint16_t(nTracks), division);
+        for (int i = 0; i < nTracks; ++i) {
+            BYTES data;
+            for (uint32_t k = upTo(8); k > 0; --k) {
+                const uint32_t delta = std::array<uint32_t, 7>{
+                    0, 1, upTo(300), upTo(3000), upTo(200000), upTo(0xFFFFFFF), 2}[upTo(6)];
+                if (upTo(3) != 0) {
+                    data = Join({data, NoteOn(VarLen(delta), uint8_t(upTo(127)))});
+                    continue;
+                }
+                const uint32_t tempo = std::array<uint32_t, 6>{
+                    dyadic(1), dyadic(3), dyadic(129), 0xFFFFFF, 1, 1000 + upTo(2000000)}[upTo(5)];
+                data = Join({data, SetTempo(VarLen(delta), tempo)});
+            }
+            song = Join({song, Track(Join({data, EndOfTrack()}))});
+        }
+        ++counts[ExpectPlainRun(song, MAX_PERIODS, n)];
+    }
+    // The songs end in each of the three ways.
+    EXPECT_GT(counts[SONG_ENDED], 5);
+    EXPECT_GT(counts[SONG_STALLED], 5);
+    EXPECT_GT(counts[SONG_TOO_LONG], 5);
 }
 
 } // namespace

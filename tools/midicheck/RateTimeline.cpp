@@ -1,0 +1,111 @@
+#include "RateTimeline.h"
+#include "CountdownRun.h"
+#include "music/PeriodCountdown.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// The float spacing of a countdown with the float exponent e.
+double Spacing(int exponent) {
+    return PowerOfTwo(std::max(exponent, 1) - 150);
+}
+
+} // namespace
+
+RATE_TIMELINE::RATE_TIMELINE(uint32_t nFirst, double dRate)
+    : segments{{nFirst, dRate, 0}}, steps(256) {}
+
+void RATE_TIMELINE::SetRate(uint32_t nPeriod, double dRate) {
+    SEGMENT& last = segments.back();
+    if (last.nStart == nPeriod) {
+        last.dRate = dRate;
+        return;
+    }
+    const double dReach = last.dReach + static_cast<double>(nPeriod - last.nStart) * last.dRate;
+    segments.push_back({nPeriod, dRate, dReach});
+}
+
+size_t RATE_TIMELINE::SegmentOf(uint32_t nPeriod) const {
+    const auto after =
+        std::upper_bound(segments.begin(), segments.end(), nPeriod,
+                         [](uint32_t n, const SEGMENT& segment) { return n < segment.nStart; });
+    return static_cast<size_t>(after - segments.begin()) - 1;
+}
+
+float RATE_TIMELINE::CountDown(float fTicksToNext, uint32_t nFrom, uint32_t nTo) {
+    size_t j = SegmentOf(nFrom);
+    uint32_t nPeriod = nFrom;
+    while (nPeriod <= nTo) {
+        const uint32_t nEnd =
+            j + 1 < segments.size() ? std::min(segments[j + 1].nStart - 1, nTo) : nTo;
+        fTicksToNext =
+            RunCountdown(fTicksToNext, segments[j].dRate, nEnd - nPeriod + 1).fTicksToNext;
+        if (nEnd == nTo) break;
+        j = Leap(fTicksToNext, j + 1, nTo);
+        nPeriod = segments[j].nStart;
+    }
+    return fTicksToNext;
+}
+
+// In a steady segment k goes down by the same step every period (SteadyStep), so over several
+// such segments by the sum of their steps, as long as before each period k - nRate / 2^29 stays
+// above 2^23. That holds while k stays at 2^23 + 1 or above after the periods: the step is
+// nRate / 2^29 rounded, at most half away.
+size_t RATE_TIMELINE::Leap(float& fTicksToNext, size_t j, uint32_t nTo) {
+    uint32_t bits;
+    std::memcpy(&bits, &fTicksToNext, sizeof bits);
+    const int exponent = bits >> 23 & 0xFF;
+    if (bits >> 31 || exponent == 0 || exponent == 0xFF) return j;
+    const size_t jLast = SegmentOf(nTo); // the segments before it end before nTo
+    if (jLast <= j) return j;
+    STEPS& at = steps[exponent];
+    for (size_t i = at.nTaken.size() - 1; i + 1 < segments.size(); ++i) {
+        const STEADY_STEP step = SteadyStep(segments[i].dRate, exponent);
+        const bool bSteady = step.bValid && !step.bHalfway;
+        const int64_t nPeriods = segments[i + 1].nStart - segments[i].nStart;
+        at.nTaken.push_back(at.nTaken[i] + (bSteady ? nPeriods * step.nStep : 0));
+        at.nUnsteady.push_back(at.nUnsteady[i] + !bSteady);
+    }
+    const int64_t k = (bits & 0x7FFFFF) | 0x800000;
+    const int64_t nRoom = k - (int64_t{1} << 23) - 1;
+    // The last index J with only steady segments from j to J and room for their steps.
+    size_t lo = j, hi = jLast;
+    while (lo < hi) {
+        const size_t mid = lo + (hi - lo + 1) / 2;
+        if (at.nUnsteady[mid] == at.nUnsteady[j] && at.nTaken[mid] - at.nTaken[j] <= nRoom)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    if (lo == j) return j;
+    // k stays in [2^23, 2^24): the product is a normal float, exactly.
+    fTicksToNext = static_cast<float>(static_cast<double>(k - (at.nTaken[lo] - at.nTaken[j])) *
+                                      PowerOfTwo(exponent - 150));
+    return lo;
+}
+
+double RATE_TIMELINE::Reach(uint32_t nPeriod, int exponent) const {
+    const SEGMENT& segment = segments[SegmentOf(nPeriod)];
+    return segment.dReach + static_cast<double>(nPeriod - segment.nStart) * segment.dRate +
+           static_cast<double>(nPeriod) * Spacing(exponent);
+}
+
+// Each period takes off less than its rate and the spacing: the two roundings, to double and to
+// float, are each under half the float spacing at the countdown, which it never grows past. So
+// a countdown is due in period p only once Reach(p + 1) - Reach(synced) exceeds it. The sums in
+// double are off by less than 2^-52 per addition of what they sum up to, which the slack and
+// the factor below more than cover, so the period found is never after the exact one.
+uint32_t RATE_TIMELINE::LeastDue(double key, int exponent, uint32_t nLimit) const {
+    const SEGMENT& last = segments.back();
+    const double slack = static_cast<double>(segments.size() + 8) * 0x1p-50 * key;
+    const double base = Reach(last.nStart, exponent);
+    const double periods = (key - slack - base) / (last.dRate + Spacing(exponent)) * (1 - 0x1p-50);
+    if (!(periods >= 1)) return std::min(last.nStart - 1, nLimit);
+    if (!(periods < static_cast<double>(nLimit))) return nLimit;
+    // Reach(p + 1) reaches key - slack at the earliest after `periods` periods from nStart.
+    const uint64_t nDue = last.nStart - 1 + static_cast<uint64_t>(periods);
+    return nDue < nLimit ? static_cast<uint32_t>(nDue) : nLimit;
+}
