@@ -29,6 +29,7 @@ void RATE_TIMELINE::SetRate(uint32_t nPeriod, double dRate) {
 }
 
 size_t RATE_TIMELINE::SegmentOf(uint32_t nPeriod) const {
+    if (nPeriod >= segments.back().nStart) return segments.size() - 1;
     const auto after =
         std::upper_bound(segments.begin(), segments.end(), nPeriod,
                          [](uint32_t n, const SEGMENT& segment) { return n < segment.nStart; });

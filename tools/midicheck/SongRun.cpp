@@ -25,7 +25,16 @@ class PERIOD_STAMPER final : public MIDI_SINK {
 struct LANE {
     uint32_t nNext;
     uint32_t nStamp;
+    int nMode; // the rates it counts down at (MODE)
 };
+
+// A tempo change acts in its own period on the tracks after the one that changes it, on the
+// others from the next period on. So a waiting track counts down at the rates of one of two
+// timelines: LATE, where a change holds from its own period, for the tracks after every track
+// that has changed the tempo while they wait; EARLY, from the period after, for the tracks up
+// to each of them. A track takes the mode that fits the last change; a change that does not fit
+// it counts it to the period the change acts from and it takes the other.
+enum MODE { LATE, EARLY };
 
 struct PLACE {
     int iTrack;
@@ -51,12 +60,15 @@ struct BOUND {
     bool operator>(const BOUND& other) const { return key > other.key; }
 };
 
-// The tracks that wait with the same float exponent, the least key first, and while the rate
-// stays, the earliest period the first of them can be due in.
+// The tracks that wait with the same mode and float exponent (group mode * 256 + exponent), the
+// least key first, and while the rate stays, the earliest period the first of them can be due in.
 struct GROUP {
-    std::vector<BOUND> bounds;
+    std::vector<BOUND> bounds; // a heap, but for the places after nInHeap
+    size_t nInHeap = 0;
     uint32_t nLeastDue = 0;
     bool bLeastDueKnown = false;
+    bool bActive = false; // whether it is among the active ones
+    bool bLeft = false;   // whether many of its tracks may have left their places
 };
 
 constexpr uint64_t NONE = UINT64_MAX;
@@ -72,15 +84,19 @@ constexpr uint64_t NONE = UINT64_MAX;
 class SONG_RUNNER {
   public:
     SONG_RUNNER(MIDI_FILE* song, uint32_t nMaxPeriods, MIDI_PERIOD_SINK& sink)
-        : song(song), nMaxPeriods(nMaxPeriods), stamper(sink), lanes(song->nTracks), groups(256) {}
+        : song(song), nMaxPeriods(nMaxPeriods), stamper(sink), lanes(song->nTracks), groups(512) {
+        for (std::vector<uint64_t>& bits : inMode)
+            bits.resize(song->nTracks / 64 + 1);
+    }
 
     SONG_RUN Run() {
         if (!nMaxPeriods) return {SONG_TOO_LONG, 0};
         // The first period starts every track.
         if (!PlayTick(song, stamper)) return {SONG_ENDED, 1};
-        timeline = RATE_TIMELINE(1, TicksPerPeriod(song));
+        for (RATE_TIMELINE& timeline : timelines)
+            timeline = RATE_TIMELINE(1, TicksPerPeriod(song));
         for (int i = 0; i < song->nTracks; ++i) {
-            lanes[i] = {1, 0};
+            lanes[i] = {1, 0, LATE};
             if (song->lpTracks[i].bEnded) continue;
             ++nRunning;
             rewait.push_back(i);
@@ -111,6 +127,7 @@ class SONG_RUNNER {
     void LookAhead(int i) {
         LANE& lane = lanes[i];
         MIDI_TRACK& track = song->lpTracks[i];
+        RATE_TIMELINE& timeline = timelines[lane.nMode];
         const uint32_t nStart = timeline.LastStart();
         if (lane.nNext < nStart) {
             track.fTicksToNext = timeline.CountDown(track.fTicksToNext, lane.nNext, nStart - 1);
@@ -131,27 +148,74 @@ class SONG_RUNNER {
         resting.push_back({i, lane.nStamp});
     }
 
-    // The track waits at its key, among those of its float exponent.
-    void Wait(int i) {
+    // The track waits at its key, among those of its mode and float exponent.
+    void Wait(int i, int nMode) {
         LANE& lane = lanes[i];
+        SetMode(i, nMode);
         const float fTicksToNext = song->lpTracks[i].fTicksToNext;
         uint32_t bits;
         std::memcpy(&bits, &fTicksToNext, sizeof bits);
         const int exponent = bits >> 23 & 0xFF;
-        GROUP& group = groups[exponent];
-        if (group.bounds.empty()) active.push_back(exponent);
-        const double key = fTicksToNext + timeline.Reach(lane.nNext, exponent);
+        const int iGroup = nMode * 256 + exponent;
+        GROUP& group = groups[iGroup];
+        if (!group.bActive) active.push_back(iGroup);
+        group.bActive = true;
+        const double key = fTicksToNext + timelines[nMode].Reach(lane.nNext, exponent);
         group.bounds.push_back({key, i, ++lane.nStamp});
-        std::push_heap(group.bounds.begin(), group.bounds.end(), std::greater<>());
-        if (group.bounds.front().iTrack == i) group.bLeastDueKnown = false;
+    }
+
+    // Takes the group's new tracks into its heap: one by one, or when they are many, as a tempo
+    // change makes them, with the heap built anew without the places that have been left.
+    void Settle(GROUP& group) {
+        std::vector<BOUND>& bounds = group.bounds;
+        if (group.nInHeap == bounds.size() && !group.bLeft) return;
+        group.bLeastDueKnown = false;
+        if (group.bLeft || bounds.size() - group.nInHeap > group.nInHeap / 4) {
+            bounds.erase(std::remove_if(bounds.begin(), bounds.end(),
+                                        [this](const BOUND& bound) {
+                                            return !Live(bound.iTrack, bound.nStamp);
+                                        }),
+                         bounds.end());
+            std::make_heap(bounds.begin(), bounds.end(), std::greater<>());
+        } else {
+            for (size_t n = group.nInHeap + 1; n <= bounds.size(); ++n)
+                std::push_heap(bounds.begin(), bounds.begin() + n, std::greater<>());
+        }
+        group.nInHeap = bounds.size();
+        group.bLeft = false;
+    }
+
+    // Many tracks of the mode have left their places.
+    void LeftMode(int nMode) {
+        for (int exponent = 0; exponent < 256; ++exponent)
+            groups[nMode * 256 + exponent].bLeft = true;
     }
 
     // The tracks played or counted through the period wait, once the rate of the period after
     // it is known.
     void WaitAnew() {
         for (const int i : rewait)
-            Wait(i);
+            Wait(i, i <= iLastChanged ? EARLY : LATE);
         rewait.clear();
+    }
+
+    void SetMode(int i, int nMode) {
+        inMode[lanes[i].nMode][i / 64] &= ~(uint64_t{1} << i % 64);
+        inMode[nMode][i / 64] |= uint64_t{1} << i % 64;
+        lanes[i].nMode = nMode;
+    }
+
+    // Calls take(i) for every running track of the mode with its index in [iFrom, iTo).
+    template <typename TAKE> void ForEachInMode(int nMode, int iFrom, int iTo, TAKE take) {
+        const std::vector<uint64_t>& bits = inMode[nMode];
+        for (int w = iFrom / 64; w * 64 < iTo; ++w) {
+            uint64_t word = bits[w];
+            while (word) {
+                const int i = w * 64 + __builtin_ctzll(word);
+                word &= word - 1;
+                if (i >= iFrom && i < iTo && !song->lpTracks[i].bEnded) take(i);
+            }
+        }
     }
 
     bool Live(int i, uint32_t nStamp) const { return lanes[i].nStamp == nStamp; }
@@ -161,20 +225,23 @@ class SONG_RUNNER {
         uint64_t nFirst = NONE;
         for (size_t a = 0; a < active.size();) {
             GROUP& group = groups[active[a]];
+            Settle(group);
             while (!group.bounds.empty() &&
                    !Live(group.bounds.front().iTrack, group.bounds.front().nStamp)) {
                 std::pop_heap(group.bounds.begin(), group.bounds.end(), std::greater<>());
                 group.bounds.pop_back();
+                group.nInHeap = group.bounds.size();
                 group.bLeastDueKnown = false;
             }
             if (group.bounds.empty()) {
+                group.bActive = false;
                 active[a] = active.back();
                 active.pop_back();
                 continue;
             }
             if (!group.bLeastDueKnown) {
-                group.nLeastDue =
-                    timeline.LeastDue(group.bounds.front().key, active[a], nMaxPeriods);
+                group.nLeastDue = timelines[active[a] / 256].LeastDue(group.bounds.front().key,
+                                                                      active[a] % 256, nMaxPeriods);
                 group.bLeastDueKnown = true;
             }
             if (group.nLeastDue < nFirst) {
@@ -191,6 +258,7 @@ class SONG_RUNNER {
         std::pop_heap(group.bounds.begin(), group.bounds.end(), std::greater<>());
         const int i = group.bounds.back().iTrack;
         group.bounds.pop_back();
+        group.nInHeap = group.bounds.size();
         group.bLeastDueKnown = false;
         return i;
     }
@@ -225,40 +293,62 @@ class SONG_RUNNER {
             MIDI_TRACK& track = song->lpTracks[i];
             if (lane.nNext < nPeriod)
                 track.fTicksToNext =
-                    timeline.CountDown(track.fTicksToNext, lane.nNext, nPeriod - 1);
+                    timelines[lane.nMode].CountDown(track.fTicksToNext, lane.nNext, nPeriod - 1);
             ++lane.nStamp;
+            const double dRate = TicksPerPeriod(song);
             if (PlayTrackTick(song, i, stamper)) {
                 --nRunning;
             } else {
                 lane.nNext = nPeriod + 1;
                 rewait.push_back(i);
             }
-            if (TicksPerPeriod(song) != timeline.Rate()) ChangeRate(i);
+            if (TicksPerPeriod(song) != dRate) ChangeRate(i);
         }
         WaitAnew();
         return nRunning > 0;
     }
 
     // Track iChanged has changed the tempo in this period. The tracks before it have had the
-    // period at the rate it began with; the later ones have it at the new rate, which holds
-    // from this period on. The tracks looked at were looked at for the old rate: they wait again.
+    // period at the rate it began with (or that of an earlier change in it), the later ones have
+    // it at the new rate; from the next period on, every track has. The tracks of the other mode
+    // are counted to where the change acts on them and take the mode that fits it. The tracks
+    // looked at were looked at for the old rate: they wait again.
     void ChangeRate(int iChanged) {
         const uint32_t nPeriod = stamper.nPeriod;
-        for (int j = 0; j < iChanged; ++j) {
+        const double dRate = TicksPerPeriod(song);
+        int nMoved[2] = {};
+        ForEachInMode(LATE, 0, iChanged, [&](int j) {
             LANE& lane = lanes[j];
+            if (lane.nNext > nPeriod) return;
             MIDI_TRACK& track = song->lpTracks[j];
-            if (track.bEnded || lane.nNext > nPeriod) continue;
-            track.fTicksToNext = timeline.CountDown(track.fTicksToNext, lane.nNext, nPeriod);
+            track.fTicksToNext = timelines[LATE].CountDown(track.fTicksToNext, lane.nNext, nPeriod);
             lane.nNext = nPeriod + 1;
             ++lane.nStamp;
             rewait.push_back(j);
-        }
-        timeline.SetRate(nPeriod, TicksPerPeriod(song));
+            ++nMoved[LATE];
+        });
+        timelines[LATE].SetRate(nPeriod, dRate);
+        timelines[EARLY].SetRate(nPeriod + 1, dRate);
+        iLastChanged = iChanged;
+        // Those after it may be due in this very period.
+        ForEachInMode(EARLY, iChanged + 1, song->nTracks, [&](int j) {
+            LANE& lane = lanes[j];
+            if (lane.nNext > nPeriod) return;
+            MIDI_TRACK& track = song->lpTracks[j];
+            if (lane.nNext < nPeriod)
+                track.fTicksToNext =
+                    timelines[EARLY].CountDown(track.fTicksToNext, lane.nNext, nPeriod - 1);
+            lane.nNext = nPeriod;
+            Wait(j, LATE);
+            ++nMoved[EARLY];
+        });
+        for (const int nMode : {LATE, EARLY})
+            if (nMoved[nMode] > 64) LeftMode(nMode);
         for (const DUE& looked : due)
-            if (Live(looked.iTrack, looked.nStamp)) Wait(looked.iTrack);
+            if (Live(looked.iTrack, looked.nStamp)) Wait(looked.iTrack, lanes[looked.iTrack].nMode);
         due.clear();
         for (const PLACE& place : resting)
-            if (Live(place.iTrack, place.nStamp)) Wait(place.iTrack);
+            if (Live(place.iTrack, place.nStamp)) Wait(place.iTrack, lanes[place.iTrack].nMode);
         resting.clear();
         nLastStill = 0;
         nLimited = 0;
@@ -270,9 +360,11 @@ class SONG_RUNNER {
     const uint32_t nMaxPeriods;
     PERIOD_STAMPER stamper;
     std::vector<LANE> lanes;
-    RATE_TIMELINE timeline{1, 0};
-    std::vector<GROUP> groups; // by float exponent
-    std::vector<int> active;   // the exponents of the groups that may have tracks
+    RATE_TIMELINE timelines[2] = {{1, 0}, {1, 0}}; // by MODE
+    std::vector<uint64_t> inMode[2]; // by MODE, a bit for each track that was last in it
+    int iLastChanged = -1;           // the track that changed the tempo last
+    std::vector<GROUP> groups;
+    std::vector<int> active; // the groups that may have tracks
     // The looked-at tracks that are due at the rate in force, a heap with the earliest first.
     std::vector<DUE> due;
     std::vector<PLACE> resting; // the looked-at tracks that are not
