@@ -1,6 +1,7 @@
 #include "PageView.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "pages/PageFormat.h"
 
@@ -10,12 +11,17 @@ namespace {
 // (x and y counted from the page's top left).
 template <class COLOUR_OF> VIEW_PIXELS Sample(int width, int height, COLOUR_OF colourOf) {
     VIEW_PIXELS view(size_t(width) * size_t(height));
+    auto nearest = [](int i, int size, int page) {
+        return int((2 * int64_t(i) + 1) * page / (2 * int64_t(size)));
+    };
+    std::vector<int> column(static_cast<size_t>(width));
+    for (int x = 0; x < width; ++x)
+        column[size_t(x)] = nearest(x, width, PAGE_WIDTH);
     for (int y = 0; y < height; ++y) {
-        const int py = int((2 * int64_t(y) + 1) * PAGE_HEIGHT / (2 * int64_t(height)));
-        for (int x = 0; x < width; ++x) {
-            const int px = int((2 * int64_t(x) + 1) * PAGE_WIDTH / (2 * int64_t(width)));
-            view[size_t(y) * size_t(width) + size_t(x)] = colourOf(px, py);
-        }
+        const int py = nearest(y, height, PAGE_HEIGHT);
+        uint32_t* row = &view[size_t(y) * size_t(width)];
+        for (int x = 0; x < width; ++x)
+            row[x] = colourOf(column[size_t(x)], py);
     }
     return view;
 }
@@ -31,9 +37,12 @@ VIEW_PIXELS PageImage(const LoadedPage& page, int width, int height) {
 }
 
 VIEW_PIXELS PreviewImage(const PageRegions& regions, int width, int height) {
-    return Sample(width, height, [&regions](int x, int y) {
+    std::vector<uint32_t> colours(regions.sizes.size());
+    for (size_t region = 0; region < colours.size(); ++region)
+        colours[region] = RegionColour(int(region));
+    return Sample(width, height, [&](int x, int y) {
         const int label = regions.label[size_t(y * PAGE_WIDTH + x)];
-        return label < 0 ? PREVIEW_OUTLINE : RegionColour(label);
+        return label < 0 ? PREVIEW_OUTLINE : colours[size_t(label)];
     });
 }
 
