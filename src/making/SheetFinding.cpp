@@ -187,9 +187,12 @@ bool FindSheet(const Picture& picture, Picture& sheet) {
         std::fill(rowSum.begin(), rowSum.end(), 0);
         for (int sy = y * step; sy < (y + 1) * step; ++sy) {
             const uint8_t* row = &picture.grey[size_t(sy) * size_t(W)];
-            for (int x = 0; x < w; ++x)
+            for (int x = 0; x < w; ++x) {
+                uint32_t sum = 0;
                 for (int sx = x * step; sx < (x + 1) * step; ++sx)
-                    rowSum[size_t(x)] += row[sx];
+                    sum += row[sx];
+                rowSum[size_t(x)] += sum;
+            }
         }
         for (int x = 0; x < w; ++x)
             small[size_t(y * w + x)] = uint8_t(rowSum[size_t(x)] / uint32_t(step * step));
