@@ -3,9 +3,9 @@
 // reading and tracing it, making the page and drawing the preview, as a share of the second a
 // parent should wait at most; and the time of a new preview when a slider moves, which starts
 // from the traced picture; and the time from choosing a 12-megapixel phone photo of a drawing on a
-// table to its preview, against the 0.3 s a preview should take at most.
+// table to its preview, against the 0.3 s a preview should take at most, and where that time
+// goes: reading the photo, finding its sheet and tracing it, making the page, drawing the preview.
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -16,6 +16,8 @@
 
 #include "BestTime.h"
 #include "OwnPicture.h"
+#include "making/InputPicture.h"
+#include "making/LineArt.h"
 #include "making/PagePicture.h"
 #include "PageView.h"
 #include "parentswindow/ParentsLayout.h"
@@ -81,22 +83,33 @@ int main() {
         const std::string photoPath = (folder / "phone.jpg").string();
         std::ofstream(photoPath, std::ios::binary)
             .write(reinterpret_cast<const char*>(jpeg.data()), std::streamsize(jpeg.size()));
-        double reading = 0;
         const double shown = BestSeconds(3, [&] {
             own = OWN_PICTURE();
-            const auto start = std::chrono::steady_clock::now();
             ReadOwnPicture(photoPath, own);
-            reading =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             page = MakeOwnPage(own, DEFAULT_GAP, DEFAULT_MIN_REGION);
             PreviewImage(page.made.regions, VIEW_WIDTH, VIEW_HEIGHT);
         });
         std::printf("%dx%d phone photo of a sheet (%zu bytes JPEG) to its preview: %.2f s, ratio "
-                    "%.2f to the target of %.1f s (reading and tracing %.0f ms)\n  %zu parts to "
-                    "colour%s\n",
-                    PW, PH, jpeg.size(), shown, shown / TARGET, TARGET, reading * 1e3,
+                    "%.2f to the target of %.1f s\n  %zu parts to colour%s\n",
+                    PW, PH, jpeg.size(), shown, shown / TARGET, TARGET,
                     page.made.regions.sizes.size(),
                     own.art.sheet ? ", the sheet cropped and straightened" : "");
+        // Where that time goes, each step on its own (the best of three).
+        Picture picture;
+        const double read = BestSeconds(3, [&] {
+            picture = Picture();
+            ReadPicture(photoPath, picture);
+        });
+        LineArt art;
+        const double traced = BestSeconds(3, [&] { art = TraceLineArt(picture); });
+        const double made =
+            BestSeconds(3, [&] { page = MakeOwnPage(own, DEFAULT_GAP, DEFAULT_MIN_REGION); });
+        const double drawn =
+            BestSeconds(3, [&] { PreviewImage(page.made.regions, VIEW_WIDTH, VIEW_HEIGHT); });
+        std::printf(
+            "  read (the decoder and the rows) %.0f ms, the sheet found and traced %.0f ms, "
+            "the page made %.0f ms, the preview drawn %.1f ms\n",
+            read * 1e3, traced * 1e3, made * 1e3, drawn * 1e3);
     }
     std::filesystem::remove_all(folder);
     return 0;
