@@ -2,6 +2,7 @@
 #include "RateTimeline.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -25,16 +26,23 @@ class PERIOD_STAMPER final : public MIDI_SINK {
 struct LANE {
     uint32_t nNext;
     uint32_t nStamp;
-    int nMode; // the rates it counts down at (MODE)
+    int iClass; // the rates it counts down at (CLASS)
 };
 
 // A tempo change acts in its own period on the tracks after the one that changes it, on the
-// others from the next period on. So a waiting track counts down at the rates of one of two
-// timelines: LATE, where a change holds from its own period, for the tracks after every track
-// that has changed the tempo while they wait; EARLY, from the period after, for the tracks up
-// to each of them. A track takes the mode that fits the last change; a change that does not fit
-// it counts it to the period the change acts from and it takes the other.
-enum MODE { LATE, EARLY };
+// others from the next period on. So the tracks between two tracks that change the tempo count
+// down at the same rates, those of their class's timeline, where a change by track c acts from
+// its own period if c < iFrom. A track takes the class with the highest iFrom up to its index;
+// a change that does not fit its class counts it to the period the change acts from and it
+// takes a class that fits (only a track that is the first to change the tempo, or one after the
+// most classes there are, makes such changes).
+struct CLASS {
+    int iFrom;
+    RATE_TIMELINE timeline;
+    std::vector<uint64_t> tracks; // a bit for each track that was last in it
+    int iLow, iHigh;              // they lie in [iLow, iHigh]
+};
+constexpr int MAX_CLASSES = 34;
 
 struct PLACE {
     int iTrack;
@@ -84,19 +92,18 @@ constexpr uint64_t NONE = UINT64_MAX;
 class SONG_RUNNER {
   public:
     SONG_RUNNER(MIDI_FILE* song, uint32_t nMaxPeriods, MIDI_PERIOD_SINK& sink)
-        : song(song), nMaxPeriods(nMaxPeriods), stamper(sink), lanes(song->nTracks), groups(512) {
-        for (std::vector<uint64_t>& bits : inMode)
-            bits.resize(song->nTracks / 64 + 1);
-    }
+        : song(song), nMaxPeriods(nMaxPeriods), stamper(sink), lanes(song->nTracks),
+          groups(MAX_CLASSES * 256), changed(song->nTracks) {}
 
     SONG_RUN Run() {
         if (!nMaxPeriods) return {SONG_TOO_LONG, 0};
         // The first period starts every track.
         if (!PlayTick(song, stamper)) return {SONG_ENDED, 1};
-        for (RATE_TIMELINE& timeline : timelines)
-            timeline = RATE_TIMELINE(1, TicksPerPeriod(song));
+        // The tracks after every track that changes the tempo, and those before any.
+        AddClass(INT_MAX, 1);
+        AddClass(0, 1);
         for (int i = 0; i < song->nTracks; ++i) {
-            lanes[i] = {1, 0, LATE};
+            lanes[i] = {1, 0, 0};
             if (song->lpTracks[i].bEnded) continue;
             ++nRunning;
             rewait.push_back(i);
@@ -127,7 +134,7 @@ class SONG_RUNNER {
     void LookAhead(int i) {
         LANE& lane = lanes[i];
         MIDI_TRACK& track = song->lpTracks[i];
-        RATE_TIMELINE& timeline = timelines[lane.nMode];
+        RATE_TIMELINE& timeline = classes[lane.iClass].timeline;
         const uint32_t nStart = timeline.LastStart();
         if (lane.nNext < nStart) {
             track.fTicksToNext = timeline.CountDown(track.fTicksToNext, lane.nNext, nStart - 1);
@@ -148,19 +155,19 @@ class SONG_RUNNER {
         resting.push_back({i, lane.nStamp});
     }
 
-    // The track waits at its key, among those of its mode and float exponent.
-    void Wait(int i, int nMode) {
+    // The track waits at its key, among those of its class and float exponent.
+    void Wait(int i, int iClass) {
         LANE& lane = lanes[i];
-        SetMode(i, nMode);
+        SetClass(i, iClass);
         const float fTicksToNext = song->lpTracks[i].fTicksToNext;
         uint32_t bits;
         std::memcpy(&bits, &fTicksToNext, sizeof bits);
         const int exponent = bits >> 23 & 0xFF;
-        const int iGroup = nMode * 256 + exponent;
+        const int iGroup = iClass * 256 + exponent;
         GROUP& group = groups[iGroup];
         if (!group.bActive) active.push_back(iGroup);
         group.bActive = true;
-        const double key = fTicksToNext + timelines[nMode].Reach(lane.nNext, exponent);
+        const double key = fTicksToNext + classes[iClass].timeline.Reach(lane.nNext, exponent);
         group.bounds.push_back({key, i, ++lane.nStamp});
     }
 
@@ -185,37 +192,65 @@ class SONG_RUNNER {
         group.bLeft = false;
     }
 
-    // Many tracks of the mode have left their places.
-    void LeftMode(int nMode) {
+    // Many tracks of the class have left their places.
+    void LeftClass(int iClass) {
         for (int exponent = 0; exponent < 256; ++exponent)
-            groups[nMode * 256 + exponent].bLeft = true;
+            groups[iClass * 256 + exponent].bLeft = true;
     }
 
     // The tracks played or counted through the period wait, once the rate of the period after
     // it is known.
     void WaitAnew() {
         for (const int i : rewait)
-            Wait(i, i <= iLastChanged ? EARLY : LATE);
+            Wait(i, ClassOf(i, -1));
         rewait.clear();
     }
 
-    void SetMode(int i, int nMode) {
-        inMode[lanes[i].nMode][i / 64] &= ~(uint64_t{1} << i % 64);
-        inMode[nMode][i / 64] |= uint64_t{1} << i % 64;
-        lanes[i].nMode = nMode;
+    // The class with the highest iFrom up to track i that a change by track iChanged acts on
+    // from its own period; without one, the class with the lowest iFrom after iChanged.
+    int ClassOf(int i, int iChanged) const {
+        int iBest = -1, iAfter = -1;
+        for (int k = 0; k < static_cast<int>(classes.size()); ++k) {
+            const int iFrom = classes[k].iFrom;
+            if (iFrom <= iChanged) continue;
+            if (iFrom <= i && (iBest < 0 || iFrom > classes[iBest].iFrom)) iBest = k;
+            if (iAfter < 0 || iFrom < classes[iAfter].iFrom) iAfter = k;
+        }
+        return iBest >= 0 ? iBest : iAfter;
     }
 
-    // Calls take(i) for every running track of the mode with its index in [iFrom, iTo).
-    template <typename TAKE> void ForEachInMode(int nMode, int iFrom, int iTo, TAKE take) {
-        const std::vector<uint64_t>& bits = inMode[nMode];
-        for (int w = iFrom / 64; w * 64 < iTo; ++w) {
-            uint64_t word = bits[w];
+    // A class for the tracks from iFrom on, whose timeline starts at nStart at the rate in force.
+    void AddClass(int iFrom, uint32_t nStart) {
+        classes.push_back({iFrom, RATE_TIMELINE(nStart, TicksPerPeriod(song)),
+                           std::vector<uint64_t>(song->nTracks / 64 + 1), INT_MAX, -1});
+    }
+
+    void SetClass(int i, int iClass) {
+        classes[lanes[i].iClass].tracks[i / 64] &= ~(uint64_t{1} << i % 64);
+        CLASS& to = classes[iClass];
+        to.tracks[i / 64] |= uint64_t{1} << i % 64;
+        to.iLow = std::min(to.iLow, i);
+        to.iHigh = std::max(to.iHigh, i);
+        lanes[i].iClass = iClass;
+    }
+
+    // Calls take(i) for every running track of the class with its index in [iFrom, iTo]; it
+    // may move the track to another class.
+    template <typename TAKE> int ForEachInClass(int iClass, int iFrom, int iTo, TAKE take) {
+        const CLASS& of = classes[iClass];
+        iFrom = std::max(iFrom, of.iLow);
+        iTo = std::min(iTo, of.iHigh);
+        int nTaken = 0;
+        for (int w = iFrom / 64; iFrom <= iTo && w <= iTo / 64; ++w) {
+            uint64_t word = of.tracks[w];
             while (word) {
                 const int i = w * 64 + __builtin_ctzll(word);
                 word &= word - 1;
-                if (i >= iFrom && i < iTo && !song->lpTracks[i].bEnded) take(i);
+                if (i < iFrom || i > iTo || song->lpTracks[i].bEnded) continue;
+                nTaken += take(i);
             }
         }
+        return nTaken;
     }
 
     bool Live(int i, uint32_t nStamp) const { return lanes[i].nStamp == nStamp; }
@@ -240,8 +275,8 @@ class SONG_RUNNER {
                 continue;
             }
             if (!group.bLeastDueKnown) {
-                group.nLeastDue = timelines[active[a] / 256].LeastDue(group.bounds.front().key,
-                                                                      active[a] % 256, nMaxPeriods);
+                group.nLeastDue = classes[active[a] / 256].timeline.LeastDue(
+                    group.bounds.front().key, active[a] % 256, nMaxPeriods);
                 group.bLeastDueKnown = true;
             }
             if (group.nLeastDue < nFirst) {
@@ -292,8 +327,8 @@ class SONG_RUNNER {
             LANE& lane = lanes[i];
             MIDI_TRACK& track = song->lpTracks[i];
             if (lane.nNext < nPeriod)
-                track.fTicksToNext =
-                    timelines[lane.nMode].CountDown(track.fTicksToNext, lane.nNext, nPeriod - 1);
+                track.fTicksToNext = classes[lane.iClass].timeline.CountDown(
+                    track.fTicksToNext, lane.nNext, nPeriod - 1);
             ++lane.nStamp;
             const double dRate = TicksPerPeriod(song);
             if (PlayTrackTick(song, i, stamper)) {
@@ -316,39 +351,53 @@ class SONG_RUNNER {
     void ChangeRate(int iChanged) {
         const uint32_t nPeriod = stamper.nPeriod;
         const double dRate = TicksPerPeriod(song);
-        int nMoved[2] = {};
-        ForEachInMode(LATE, 0, iChanged, [&](int j) {
-            LANE& lane = lanes[j];
-            if (lane.nNext > nPeriod) return;
-            MIDI_TRACK& track = song->lpTracks[j];
-            track.fTicksToNext = timelines[LATE].CountDown(track.fTicksToNext, lane.nNext, nPeriod);
-            lane.nNext = nPeriod + 1;
-            ++lane.nStamp;
-            rewait.push_back(j);
-            ++nMoved[LATE];
-        });
-        timelines[LATE].SetRate(nPeriod, dRate);
-        timelines[EARLY].SetRate(nPeriod + 1, dRate);
-        iLastChanged = iChanged;
-        // Those after it may be due in this very period.
-        ForEachInMode(EARLY, iChanged + 1, song->nTracks, [&](int j) {
-            LANE& lane = lanes[j];
-            if (lane.nNext > nPeriod) return;
-            MIDI_TRACK& track = song->lpTracks[j];
-            if (lane.nNext < nPeriod)
+        // The tracks from the first one that changes the tempo on to the next class get one.
+        if (!changed[iChanged] && static_cast<int>(classes.size()) < MAX_CLASSES)
+            AddClass(iChanged + 1, nPeriod);
+        changed[iChanged] = true;
+        const int nClasses = static_cast<int>(classes.size());
+        for (int k = 0; k < nClasses; ++k) {
+            if (iChanged >= classes[k].iFrom) continue;
+            // The class has the change from this period on: its tracks up to the changer have
+            // had the period at the rate it began with.
+            const int nMoved = ForEachInClass(k, 0, iChanged, [&](int j) {
+                LANE& lane = lanes[j];
+                if (lane.nNext > nPeriod) return 0;
+                MIDI_TRACK& track = song->lpTracks[j];
                 track.fTicksToNext =
-                    timelines[EARLY].CountDown(track.fTicksToNext, lane.nNext, nPeriod - 1);
-            lane.nNext = nPeriod;
-            Wait(j, LATE);
-            ++nMoved[EARLY];
-        });
-        for (const int nMode : {LATE, EARLY})
-            if (nMoved[nMode] > 64) LeftMode(nMode);
+                    classes[k].timeline.CountDown(track.fTicksToNext, lane.nNext, nPeriod);
+                lane.nNext = nPeriod + 1;
+                ++lane.nStamp;
+                rewait.push_back(j);
+                return 1;
+            });
+            if (nMoved > 64) LeftClass(k);
+        }
+        for (CLASS& of : classes)
+            of.timeline.SetRate(iChanged < of.iFrom ? nPeriod : nPeriod + 1, dRate);
+        for (int k = 0; k < nClasses; ++k) {
+            if (iChanged < classes[k].iFrom) continue;
+            // The class has the change from the next period on: its tracks after the changer
+            // have it already in this one, and may be due in it.
+            const int nMoved = ForEachInClass(k, iChanged + 1, song->nTracks, [&](int j) {
+                LANE& lane = lanes[j];
+                if (lane.nNext > nPeriod) return 0;
+                MIDI_TRACK& track = song->lpTracks[j];
+                if (lane.nNext < nPeriod)
+                    track.fTicksToNext =
+                        classes[k].timeline.CountDown(track.fTicksToNext, lane.nNext, nPeriod - 1);
+                lane.nNext = nPeriod;
+                Wait(j, ClassOf(j, iChanged));
+                return 1;
+            });
+            if (nMoved > 64) LeftClass(k);
+        }
         for (const DUE& looked : due)
-            if (Live(looked.iTrack, looked.nStamp)) Wait(looked.iTrack, lanes[looked.iTrack].nMode);
+            if (Live(looked.iTrack, looked.nStamp))
+                Wait(looked.iTrack, lanes[looked.iTrack].iClass);
         due.clear();
         for (const PLACE& place : resting)
-            if (Live(place.iTrack, place.nStamp)) Wait(place.iTrack, lanes[place.iTrack].nMode);
+            if (Live(place.iTrack, place.nStamp)) Wait(place.iTrack, lanes[place.iTrack].iClass);
         resting.clear();
         nLastStill = 0;
         nLimited = 0;
@@ -360,11 +409,10 @@ class SONG_RUNNER {
     const uint32_t nMaxPeriods;
     PERIOD_STAMPER stamper;
     std::vector<LANE> lanes;
-    RATE_TIMELINE timelines[2] = {{1, 0}, {1, 0}}; // by MODE
-    std::vector<uint64_t> inMode[2]; // by MODE, a bit for each track that was last in it
-    int iLastChanged = -1;           // the track that changed the tempo last
-    std::vector<GROUP> groups;
-    std::vector<int> active; // the groups that may have tracks
+    std::vector<CLASS> classes;
+    std::vector<GROUP> groups; // by class and float exponent
+    std::vector<bool> changed; // whether the track has changed the tempo
+    std::vector<int> active;   // the groups that may have tracks
     // The looked-at tracks that are due at the rate in force, a heap with the earliest first.
     std::vector<DUE> due;
     std::vector<PLACE> resting; // the looked-at tracks that are not
