@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "making/DistanceMap.h"
 #include "making/OutlineWidth.h"
 #include "pages/PageFormat.h"
 
@@ -145,12 +144,36 @@ std::vector<uint8_t> Hittable(const PaperMask& paper, const PageRegions& r) {
     return hittable;
 }
 
-// Of each region, how far in its middle lies from its outline: the largest squared distance.
-std::vector<int> Depths(const PaperMask& paper, const PageRegions& r) {
-    const std::vector<int> d2 = SquaredDistanceTo(InkOf(paper));
+// Of each small region, how far in its middle lies from its outline: the largest squared
+// distance from ink (or the page's outside), up to SLIVER_DEPTH^2, and SLIVER_DEPTH^2 + 1 for a
+// region deeper than that, which is no sliver. Only the ink that near is looked at, nearest first.
+std::vector<int> Depths(const PaperMask& paper, const PageRegions& r,
+                        const std::vector<uint8_t>& small) {
+    constexpr int DEEP = SLIVER_DEPTH * SLIVER_DEPTH + 1;
+    struct Offset {
+        int dx, dy, d2;
+    };
+    std::vector<Offset> near;
+    for (int dy = -SLIVER_DEPTH; dy <= SLIVER_DEPTH; ++dy)
+        for (int dx = -SLIVER_DEPTH; dx <= SLIVER_DEPTH; ++dx)
+            if (const int d2 = dx * dx + dy * dy; d2 > 0 && d2 < DEEP) near.push_back({dx, dy, d2});
+    std::sort(near.begin(), near.end(),
+              [](const Offset& a, const Offset& b) { return a.d2 < b.d2; });
     std::vector<int> depth(r.sizes.size(), 0);
-    for (size_t p = 0; p < paper.size(); ++p)
-        if (r.label[p] >= 0) depth[size_t(r.label[p])] = std::max(depth[size_t(r.label[p])], d2[p]);
+    for (int p = 0; p < W * H; ++p) {
+        const int label = r.label[size_t(p)];
+        if (label < 0 || !small[size_t(label)] || depth[size_t(label)] == DEEP) continue;
+        const int x = p % W, y = p / W;
+        int d2 = DEEP;
+        for (const Offset& o : near) {
+            const int nx = x + o.dx, ny = y + o.dy;
+            if (nx < 0 || nx >= W || ny < 0 || ny >= H || !paper[size_t(ny * W + nx)]) {
+                d2 = o.d2;
+                break;
+            }
+        }
+        depth[size_t(label)] = std::max(depth[size_t(label)], d2);
+    }
     return depth;
 }
 
@@ -271,7 +294,7 @@ DetailMerged MergeDetail(PaperMask& paper, const std::vector<uint8_t>& keep, int
 
     // A sliver between two strokes drawn close together is no region but the space inside one
     // stroke: it is inked, so that the two are drawn as one stroke, and neither is lost.
-    const std::vector<int> depth = Depths(paper, r);
+    const std::vector<int> depth = Depths(paper, r, small);
     for (size_t i = 0; i < n; ++i)
         if (small[i] && depth[i] <= SLIVER_DEPTH * SLIVER_DEPTH &&
             r.sizes[i] >= SLIVER_LENGTH * 4 * std::max(depth[i], 1))
