@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "making/DistanceMap.h"
 #include "making/LineEnds.h"
@@ -16,28 +17,11 @@ constexpr int MAX_LINE_HALF_WIDTH = 8;
 // Numbers the eight-neighbour connected parts of a mask 1, 2, ...; 0 elsewhere. (Cores that touch
 // at a corner are one core; a cut line may go from corner to corner.)
 std::vector<int> NumberParts(const std::vector<uint8_t>& core, int& parts) {
-    std::vector<int> label(core.size(), 0), stack;
-    int next = 0;
-    for (int start = 0; start < W * H; ++start) {
-        if (!core[size_t(start)] || label[size_t(start)]) continue;
-        label[size_t(start)] = ++next;
-        stack.assign(1, start);
-        while (!stack.empty()) {
-            const int p = stack.back(), x = p % W, y = p / W;
-            stack.pop_back();
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const int nx = x + dx, ny = y + dy, q = ny * W + nx;
-                    if (nx < 0 || nx >= W || ny < 0 || ny >= H || !core[size_t(q)] ||
-                        label[size_t(q)])
-                        continue;
-                    label[size_t(q)] = next;
-                    stack.push_back(q);
-                }
-        }
-    }
-    parts = next;
-    return label;
+    PageRegions found = FindParts(core, true);
+    for (int& label : found.label)
+        ++label;
+    parts = int(found.sizes.size());
+    return std::move(found.label);
 }
 
 // Gives every paper pixel reachable from a core the number of the core nearest along the paper

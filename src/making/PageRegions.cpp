@@ -23,31 +23,60 @@ std::vector<uint8_t> PixelsOf(const PaperMask& paper) {
     return pixels;
 }
 
-PageRegions FindRegions(const PaperMask& paper) {
-    PageRegions r{std::vector<int>(paper.size(), -1), {}};
-    std::vector<int> stack;
-    for (int start = 0; start < int(paper.size()); ++start) {
-        if (!paper[size_t(start)] || r.label[size_t(start)] >= 0) continue;
-        const int id = int(r.sizes.size());
-        int count = 0;
-        r.label[size_t(start)] = id;
-        stack.assign(1, start);
-        while (!stack.empty()) {
-            const int p = stack.back();
-            stack.pop_back();
-            ++count;
-            const int x = p % PAGE_WIDTH;
-            const int next[4] = {x > 0 ? p - 1 : -1, x < PAGE_WIDTH - 1 ? p + 1 : -1,
-                                 p - PAGE_WIDTH, p + PAGE_WIDTH};
-            for (int q : next)
-                if (q >= 0 && q < int(paper.size()) && paper[size_t(q)] && r.label[size_t(q)] < 0) {
-                    r.label[size_t(q)] = id;
-                    stack.push_back(q);
-                }
+PageRegions FindParts(const std::vector<uint8_t>& mask, bool corners) {
+    constexpr int W = PAGE_WIDTH, H = PAGE_HEIGHT;
+    // The mask's runs along the rows, each joined to the runs of the row above that it touches
+    // (diagonally too with `corners`); a part is named by its first run.
+    struct Run {
+        int row, begin, end;
+    };
+    std::vector<Run> runs;
+    std::vector<int> first; // of each run, a run before it in its part, or itself
+    auto find = [&](int a) {
+        while (first[size_t(a)] != a)
+            a = first[size_t(a)] = first[size_t(first[size_t(a)])];
+        return a;
+    };
+    const int reach = corners ? 1 : 0;
+    size_t above = 0, aboveEnd = 0; // the runs of the row above
+    for (int y = 0; y < H; ++y) {
+        const uint8_t* row = &mask[size_t(y) * W];
+        const size_t rowStart = runs.size();
+        for (int x = 0; x < W;) {
+            if (!row[x]) {
+                ++x;
+                continue;
+            }
+            const int begin = x;
+            while (x < W && row[x])
+                ++x;
+            const int run = int(runs.size());
+            runs.push_back({y, begin, x});
+            first.push_back(run);
+            while (above < aboveEnd && runs[above].end + reach <= begin)
+                ++above;
+            for (size_t a = above; a < aboveEnd && runs[a].begin < x + reach; ++a) {
+                const int one = find(int(a)), other = find(run);
+                if (one != other) first[size_t(std::max(one, other))] = std::min(one, other);
+            }
         }
-        r.sizes.push_back(count);
+        above = rowStart, aboveEnd = runs.size();
     }
-    return r;
+    // Numbered in the order of their first runs, which is the order of their first pixels.
+    PageRegions parts{std::vector<int>(mask.size(), -1), {}};
+    std::vector<int> number(runs.size(), -1);
+    for (size_t i = 0; i < runs.size(); ++i) {
+        int& n = number[size_t(find(int(i)))];
+        if (n < 0) n = int(parts.sizes.size()), parts.sizes.push_back(0);
+        const Run& r = runs[i];
+        parts.sizes[size_t(n)] += r.end - r.begin;
+        std::fill_n(parts.label.begin() + r.row * W + r.begin, r.end - r.begin, n);
+    }
+    return parts;
+}
+
+PageRegions FindRegions(const PaperMask& paper) {
+    return FindParts(paper, false);
 }
 
 int InkSmallRegions(PaperMask& paper, int minRegion) {

@@ -19,6 +19,9 @@ struct PageRegions {
 };
 
 PageRegions FindRegions(const PaperMask& paper);
+// The parts of any mask of the page's size (its non-zero pixels) as FindRegions finds regions,
+// four-neighbour connected or, with `corners`, eight-neighbour.
+PageRegions FindParts(const std::vector<uint8_t>& mask, bool corners);
 
 // Turns every region smaller than minRegion pixels into outline; returns how many there were.
 int InkSmallRegions(PaperMask& paper, int minRegion);
