@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "making/JoinedStrokes.h"
 #include "making/OutlineWidth.h"
 #include "pages/PageFormat.h"
 
@@ -298,7 +299,14 @@ DetailMerged MergeDetail(PaperMask& paper, const std::vector<uint8_t>& keep, int
     for (size_t i = 0; i < n; ++i)
         if (small[i] && depth[i] <= SLIVER_DEPTH * SLIVER_DEPTH &&
             r.sizes[i] >= SLIVER_LENGTH * 4 * std::max(depth[i], 1))
-            inked[i] = sliver[i] = 1, done.joined += 2;
+            inked[i] = sliver[i] = 1;
+    // Only a sliver that runs along its strokes joined two of them; a short one is a corner filled.
+    std::vector<std::vector<int>> sliverPixels(n);
+    for (int p = 0; p < W * H; ++p)
+        if (r.label[size_t(p)] >= 0 && sliver[size_t(r.label[size_t(p)])])
+            sliverPixels[size_t(r.label[size_t(p)])].push_back(p);
+    for (const std::vector<int>& pixels : sliverPixels)
+        done.joined += !pixels.empty() && JoinsStrokes(pixels) ? 2 : 0;
 
     // The other small cells join a neighbour by taking away the line between them alone. Small
     // cells that border each other are texture (feathers, scales, bricks): the lines between them

@@ -13,7 +13,7 @@
 
 struct DetailMerged {
     int merged = 0;             // regions joined to a neighbour
-    int joined = 0;             // strokes drawn as one with their neighbour
+    int joined = 0;             // strokes drawn as one with their neighbour (see JoinsStrokes)
     int specks = 0;             // regions too small to colour, inked
     std::vector<uint8_t> inked; // the pixels of the specks inked
 };

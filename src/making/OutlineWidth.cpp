@@ -1,5 +1,6 @@
 #include "making/OutlineWidth.h"
 
+#include "making/JoinedStrokes.h"
 #include "pages/PageFormat.h"
 
 namespace {
@@ -8,8 +9,6 @@ namespace {
 constexpr int PAD = 2, W = PAGE_WIDTH + 2 * PAD, H = PAGE_HEIGHT + 2 * PAD;
 
 using Grid = std::vector<uint8_t>;
-// A thread of paper between two strokes is at least this long; fewer pixels fill a corner.
-constexpr int SHORTEST_THREAD = 8;
 
 // For every pixel: whether all (or any) pixels of the three-by-three square around it are set.
 // The outermost ring keeps the value it has.
@@ -61,18 +60,19 @@ int JoinCloseStrokes(PaperMask& paper) {
         for (int x = 0; x < PAGE_WIDTH; ++x)
             thread[size_t(y * PAGE_WIDTH + x)] =
                 closed[size_t((y + PAD) * W + x + PAD)] && !ink[size_t((y + PAD) * W + x + PAD)];
-    // Threads in eight-neighbour parts; a pixel or two in a corner is no thread between strokes.
+    // Threads in eight-neighbour parts, all inked; those in the wedge of a junction or beside the
+    // page's edge joined no strokes.
     int places = 0;
-    std::vector<int> stack;
+    std::vector<int> stack, part;
     for (int start = 0; start < PAGE_WIDTH * PAGE_HEIGHT; ++start) {
         if (thread[size_t(start)] != 1) continue;
-        int size = 0;
+        part.clear();
         stack.assign(1, start);
         thread[size_t(start)] = 2;
         while (!stack.empty()) {
             const int p = stack.back(), x = p % PAGE_WIDTH, y = p / PAGE_WIDTH;
             stack.pop_back();
-            ++size;
+            part.push_back(p);
             paper[size_t(p)] = 0;
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dx = -1; dx <= 1; ++dx) {
@@ -82,7 +82,7 @@ int JoinCloseStrokes(PaperMask& paper) {
                     if (thread[size_t(q)] == 1) thread[size_t(q)] = 2, stack.push_back(q);
                 }
         }
-        places += size >= SHORTEST_THREAD;
+        places += JoinsStrokes(part);
     }
     return places;
 }

@@ -9,5 +9,6 @@ void ThickenOutlines(PaperMask& paper);
 
 // Two strokes drawn too close together to keep apart, once thickened, leave a thread of paper one
 // or two pixels wide between them: it is inked, so that they are drawn as one stroke. Returns in
-// how many places (threads of paper at least a few pixels long).
+// how many places strokes were joined (see JoinsStrokes): the threads in the wedges of junctions
+// and beside the page's edge are inked too, and not counted.
 int JoinCloseStrokes(PaperMask& paper);
