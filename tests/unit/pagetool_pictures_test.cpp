@@ -2,8 +2,10 @@
 // cartoon outlined from its colours, solid letters and filled shapes drawn as their outlines,
 // strokes drawn too close together joined rather than lost, faint grey outlines kept, a photo of
 // a drawing on a darker table cropped to its sheet and straightened, with no table in ink, a
-// figure cropped tight or cut off by the edges with the paper round it one region, and a scene
-// whose horizon, rainbow and road run into the picture's edges kept in its parts.
+// figure cropped tight or cut off by the edges with the paper round it one region, lines meeting
+// at a shallow angle kept apart, and a scene whose horizon, rainbow and road run into the
+// picture's edges kept in its parts; no picture but the close strokes is said to have strokes
+// joined.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -187,6 +189,14 @@ Canvas CutOff() { // cropped tighter: the edges cut off the top of the head and 
     return c;
 }
 
+Canvas Kite() { // a long thin diamond: at its tips, lines meet 6 degrees apart
+    Canvas c(900, 640);
+    const double at[4][2] = {{100, 320}, {450, 302}, {800, 320}, {450, 338}};
+    for (int i = 0; i < 4; ++i)
+        c.Paint(Line(at[i][0], at[i][1], at[(i + 1) % 4][0], at[(i + 1) % 4][1], 6), 0, 0, 0);
+    return c;
+}
+
 // A horizon from edge to edge, a rainbow of one band cut off by the left edge, a road to the
 // bottom.
 Canvas Scene() {
@@ -323,6 +333,7 @@ TEST(PagetoolPictures, EachKindOfPictureGivesThePageItShould) {
          {},
          6,
          {{20, 20}, {480, 20}, {20, 620}, {480, 620}}},
+        {"lines that meet at a shallow angle", Kite, "", {{20, 20}, {450, 320}}, {}, 6},
         {"a scene whose horizon runs from edge to edge",
          Scene,
          "",
@@ -341,6 +352,12 @@ TEST(PagetoolPictures, EachKindOfPictureGivesThePageItShould) {
         std::ostringstream said, err;
         ASSERT_EQ(RunPageTool({"make", in, out}, said, err), 0) << err.str();
         EXPECT_NE(said.str().find(c.says), std::string::npos) << said.str();
+        // Strokes are said to be joined only where two ran side by side: in the other pictures
+        // lines meet at junctions (at shallow angles, a head on its body, soles on the page's
+        // edge) and lie apart elsewhere.
+        if (std::string(c.says).find("joined") == std::string::npos) {
+            EXPECT_EQ(said.str().find("joined"), std::string::npos) << said.str();
+        }
         LoadedPage page;
         ASSERT_EQ(LoadPageFile(out, page), "");
         const PaperMask paper = PaperOf(page.pixels);

@@ -168,8 +168,18 @@ TEST_F(ParentsOwnPictureTest, EachPictureGetsItsVerdictInPlainWords) {
          },
          std::nullopt,
          true,
-         {TEXT_WARN_SHADED, TEXT_DONE_JOINED},
+         {TEXT_WARN_SHADED},
          {TEXT_DONE_SOLIDS}},
+        {"double-ring.png", // a ring drawn as two strokes 3 pixels apart: drawn as one
+         [](const fs::path& p) {
+             WriteGreyPng(p, 660, 460, [](int x, int y) {
+                 const double d = std::hypot(x - 330, y - 230);
+                 return (d >= 198 && d < 200) || (d >= 193 && d < 195) ? 0 : 255;
+             });
+         },
+         std::nullopt,
+         true,
+         {TEXT_DONE_JOINED}},
         {"silhouette.png", // a big dark disc on paper: drawn as its outline, to be coloured
          [](const fs::path& p) {
              WriteGreyPng(p, 660, 460, [](int x, int y) {
