@@ -100,6 +100,36 @@ BYTES NotesAmongTempoChanges(int nTracks, int nChanges) {
     return Song(1, 96, tracks);
 }
 
+// nTracks tracks: every nTracks / nChangers-th one changes the tempo 30 times, 1,000 to 12,000
+// ticks apart, and every other one plays a note at a random time within 2,000,000 ticks: the
+// tracks between two tempo tracks count down at rates of their own.
+BYTES NotesAmongTempoTracks(int nTracks, int nChangers) {
+    std::mt19937 random(5);
+    auto between = [&](uint32_t least, uint32_t most) {
+        return std::uniform_int_distribution<uint32_t>(least, most)(random);
+    };
+    std::vector<BYTES> tracks;
+    for (int i = 0; i < nTracks; ++i) {
+        BYTES track;
+        if (i % (nTracks / nChangers) == 0) {
+            for (int k = 0; k < 30; ++k) {
+                const uint32_t tempo = between(100000, 900000);
+                track = Join({track,
+                              VarLen(between(1000, 12000)),
+                              {0xFF, 0x51, 0x03, uint8_t(tempo >> 16), uint8_t(tempo >> 8),
+                               uint8_t(tempo)}});
+            }
+        } else {
+            track = Join({VarLen(between(20000, 2000000)),
+                          {0x90, 60, 64},
+                          VarLen(between(1, 500)),
+                          {0x80, 60, 0}});
+        }
+        tracks.push_back(Join({track, EndOfTrack()}));
+    }
+    return Song(1, 96, tracks);
+}
+
 // One track of 40 notes 3,000,000 ticks (over four hours) apart: the checker stops it at a day.
 BYTES PastADay() {
     BYTES track;
@@ -168,6 +198,7 @@ int main() {
         {"32767 tracks, 3 notes each, 20 tempo changes", NotesScattered(32767), 1.0},
         {"32767 tracks, one note, 1000 tempo changes", NotesAmongTempoChanges(32767, 1000), 1.0},
         {"32767 tracks, one note, 10000 tempo changes", NotesAmongTempoChanges(32767, 10000), 1.0},
+        {"32767 tracks, 301 of them change the tempo", NotesAmongTempoTracks(32767, 300), 1.0},
         {"one track longer than a day", PastADay(), 1.0},
     };
     const std::string path =

@@ -68,15 +68,25 @@ struct BOUND {
     bool operator>(const BOUND& other) const { return key > other.key; }
 };
 
-// The tracks that wait with the same mode and float exponent (group mode * 256 + exponent), the
-// least key first, and while the rate stays, the earliest period the first of them can be due in.
+// The tracks that wait with the same class and float exponent (group class * 256 + exponent),
+// the least key first, and while the rate stays, the earliest period the first of them can be
+// due in.
 struct GROUP {
     std::vector<BOUND> bounds; // a heap, but for the places after nInHeap
     size_t nInHeap = 0;
     uint32_t nLeastDue = 0;
-    bool bLeastDueKnown = false;
-    bool bActive = false; // whether it is among the active ones
-    bool bLeft = false;   // whether many of its tracks may have left their places
+    uint32_t nVersion = 0; // that of its nLeastDue, to tell where it lies in the queue
+    bool bActive = false;  // whether it is among the active ones
+    bool bLeft = false;    // whether many of its tracks may have left their places
+    bool bStale = false;   // whether it is among the stale ones
+};
+
+// A group's earliest period as it was when the group was queued with it.
+struct GROUP_DUE {
+    uint32_t nLeastDue;
+    uint32_t nVersion;
+    size_t iGroup;
+    bool operator>(const GROUP_DUE& other) const { return nLeastDue > other.nLeastDue; }
 };
 
 constexpr uint64_t NONE = UINT64_MAX;
@@ -93,7 +103,7 @@ class SONG_RUNNER {
   public:
     SONG_RUNNER(MIDI_FILE* song, uint32_t nMaxPeriods, MIDI_PERIOD_SINK& sink)
         : song(song), nMaxPeriods(nMaxPeriods), stamper(sink), lanes(song->nTracks),
-          groups(MAX_CLASSES * 256), changed(song->nTracks) {}
+          changed(song->nTracks) {}
 
     SONG_RUN Run() {
         if (!nMaxPeriods) return {SONG_TOO_LONG, 0};
@@ -167,6 +177,7 @@ class SONG_RUNNER {
         GROUP& group = groups[iGroup];
         if (!group.bActive) active.push_back(iGroup);
         group.bActive = true;
+        MakeStale(iGroup);
         const double key = fTicksToNext + classes[iClass].timeline.Reach(lane.nNext, exponent);
         group.bounds.push_back({key, i, ++lane.nStamp});
     }
@@ -176,7 +187,6 @@ class SONG_RUNNER {
     void Settle(GROUP& group) {
         std::vector<BOUND>& bounds = group.bounds;
         if (group.nInHeap == bounds.size() && !group.bLeft) return;
-        group.bLeastDueKnown = false;
         if (group.bLeft || bounds.size() - group.nInHeap > group.nInHeap / 4) {
             bounds.erase(std::remove_if(bounds.begin(), bounds.end(),
                                         [this](const BOUND& bound) {
@@ -194,8 +204,17 @@ class SONG_RUNNER {
 
     // Many tracks of the class have left their places.
     void LeftClass(int iClass) {
-        for (int exponent = 0; exponent < 256; ++exponent)
+        for (int exponent = 0; exponent < 256; ++exponent) {
             groups[iClass * 256 + exponent].bLeft = true;
+            if (groups[iClass * 256 + exponent].bActive) MakeStale(iClass * 256 + exponent);
+        }
+    }
+
+    // The group's earliest period is to be worked out anew.
+    void MakeStale(size_t iGroup) {
+        if (groups[iGroup].bStale) return;
+        groups[iGroup].bStale = true;
+        stale.push_back(iGroup);
     }
 
     // The tracks played or counted through the period wait, once the rate of the period after
@@ -223,6 +242,7 @@ class SONG_RUNNER {
     void AddClass(int iFrom, uint32_t nStart) {
         classes.push_back({iFrom, RATE_TIMELINE(nStart, TicksPerPeriod(song)),
                            std::vector<uint64_t>(song->nTracks / 64 + 1), INT_MAX, -1});
+        groups.resize(classes.size() * 256);
     }
 
     void SetClass(int i, int iClass) {
@@ -255,37 +275,52 @@ class SONG_RUNNER {
 
     bool Live(int i, uint32_t nStamp) const { return lanes[i].nStamp == nStamp; }
 
-    // The earliest period a waiting track can be due in and the group it waits in, or NONE.
+    // The earliest period a waiting track can be due in and the group it waits in, or NONE. The
+    // queue holds every group that may have tracks, each at least once with its earliest period
+    // as it was worked out last; one that is stale is worked out anew. The earliest period of the
+    // first in the queue holds if its first track is still there.
     uint64_t FirstBound(size_t& iGroup) {
-        uint64_t nFirst = NONE;
-        for (size_t a = 0; a < active.size();) {
-            GROUP& group = groups[active[a]];
-            Settle(group);
-            while (!group.bounds.empty() &&
-                   !Live(group.bounds.front().iTrack, group.bounds.front().nStamp)) {
-                std::pop_heap(group.bounds.begin(), group.bounds.end(), std::greater<>());
-                group.bounds.pop_back();
-                group.nInHeap = group.bounds.size();
-                group.bLeastDueKnown = false;
-            }
-            if (group.bounds.empty()) {
-                group.bActive = false;
-                active[a] = active.back();
-                active.pop_back();
-                continue;
-            }
-            if (!group.bLeastDueKnown) {
-                group.nLeastDue = classes[active[a] / 256].timeline.LeastDue(
-                    group.bounds.front().key, active[a] % 256, nMaxPeriods);
-                group.bLeastDueKnown = true;
-            }
-            if (group.nLeastDue < nFirst) {
-                nFirst = group.nLeastDue;
-                iGroup = active[a];
-            }
-            ++a;
+        for (const size_t iStale : stale) {
+            GROUP& group = groups[iStale];
+            group.bStale = false;
+            if (TakeLeftFirst(group)) Queue(iStale);
         }
-        return nFirst;
+        stale.clear();
+        while (!queue.empty()) {
+            const GROUP_DUE first = queue.front();
+            GROUP& group = groups[first.iGroup];
+            if (first.nVersion == group.nVersion && !group.bounds.empty() &&
+                Live(group.bounds.front().iTrack, group.bounds.front().nStamp)) {
+                iGroup = first.iGroup;
+                return first.nLeastDue;
+            }
+            std::pop_heap(queue.begin(), queue.end(), std::greater<>());
+            queue.pop_back();
+            if (first.nVersion == group.nVersion && TakeLeftFirst(group)) Queue(first.iGroup);
+        }
+        return NONE;
+    }
+
+    // Settles the group and takes the places that have been left off its front; returns whether
+    // a track is left in it.
+    bool TakeLeftFirst(GROUP& group) {
+        Settle(group);
+        while (!group.bounds.empty() &&
+               !Live(group.bounds.front().iTrack, group.bounds.front().nStamp)) {
+            std::pop_heap(group.bounds.begin(), group.bounds.end(), std::greater<>());
+            group.bounds.pop_back();
+            group.nInHeap = group.bounds.size();
+        }
+        ++group.nVersion;
+        return !group.bounds.empty();
+    }
+
+    void Queue(size_t iGroup) {
+        GROUP& group = groups[iGroup];
+        group.nLeastDue = classes[iGroup / 256].timeline.LeastDue(group.bounds.front().key,
+                                                                  iGroup % 256, nMaxPeriods);
+        queue.push_back({group.nLeastDue, group.nVersion, iGroup});
+        std::push_heap(queue.begin(), queue.end(), std::greater<>());
     }
 
     int TakeFirstBound(size_t iGroup) {
@@ -294,7 +329,7 @@ class SONG_RUNNER {
         const int i = group.bounds.back().iTrack;
         group.bounds.pop_back();
         group.nInHeap = group.bounds.size();
-        group.bLeastDueKnown = false;
+        MakeStale(iGroup);
         return i;
     }
 
@@ -379,9 +414,13 @@ class SONG_RUNNER {
             if (iChanged < classes[k].iFrom) continue;
             // The class has the change from the next period on: its tracks after the changer
             // have it already in this one, and may be due in it.
+            int iKept = iChanged;
             const int nMoved = ForEachInClass(k, iChanged + 1, song->nTracks, [&](int j) {
                 LANE& lane = lanes[j];
-                if (lane.nNext > nPeriod) return 0;
+                if (lane.nNext > nPeriod) {
+                    iKept = j;
+                    return 0;
+                }
                 MIDI_TRACK& track = song->lpTracks[j];
                 if (lane.nNext < nPeriod)
                     track.fTicksToNext =
@@ -390,6 +429,8 @@ class SONG_RUNNER {
                 Wait(j, ClassOf(j, iChanged));
                 return 1;
             });
+            // Its tracks after iKept have all gone to classes from after the changer on.
+            classes[k].iHigh = std::min(classes[k].iHigh, iKept);
             if (nMoved > 64) LeftClass(k);
         }
         for (const DUE& looked : due)
@@ -401,8 +442,17 @@ class SONG_RUNNER {
         resting.clear();
         nLastStill = 0;
         nLimited = 0;
-        for (GROUP& group : groups)
-            group.bLeastDueKnown = false;
+        // Every class has a new rate: every group's earliest period is to be worked out anew.
+        queue.clear();
+        active.erase(std::remove_if(active.begin(), active.end(),
+                                    [this](size_t iGroup) {
+                                        GROUP& group = groups[iGroup];
+                                        group.bActive = !group.bounds.empty();
+                                        return !group.bActive;
+                                    }),
+                     active.end());
+        for (const size_t iGroup : active)
+            MakeStale(iGroup);
     }
 
     MIDI_FILE* song;
@@ -410,9 +460,11 @@ class SONG_RUNNER {
     PERIOD_STAMPER stamper;
     std::vector<LANE> lanes;
     std::vector<CLASS> classes;
-    std::vector<GROUP> groups; // by class and float exponent
-    std::vector<bool> changed; // whether the track has changed the tempo
-    std::vector<int> active;   // the groups that may have tracks
+    std::vector<GROUP> groups;    // by class and float exponent
+    std::vector<bool> changed;    // whether the track has changed the tempo
+    std::vector<size_t> active;   // the groups that may have tracks
+    std::vector<size_t> stale;    // the groups whose earliest period is to be worked out anew
+    std::vector<GROUP_DUE> queue; // a heap of the groups by earliest period, the first first
     // The looked-at tracks that are due at the rate in force, a heap with the earliest first.
     std::vector<DUE> due;
     std::vector<PLACE> resting; // the looked-at tracks that are not
