@@ -15,17 +15,32 @@ double Spacing(int exponent) {
 
 } // namespace
 
-RATE_TIMELINE::RATE_TIMELINE(uint32_t nFirst, double dRate)
-    : segments{{nFirst, dRate, 0}}, steps(256) {}
+uint32_t RATE_STEPS::Add(double dRate) {
+    rates.push_back(dRate);
+    return static_cast<uint32_t>(rates.size() - 1);
+}
 
-void RATE_TIMELINE::SetRate(uint32_t nPeriod, double dRate) {
+int64_t RATE_STEPS::Step(uint32_t iRate, int exponent) {
+    std::vector<int64_t>& at = steps[exponent];
+    while (at.size() <= iRate) {
+        const STEADY_STEP step = SteadyStep(rates[at.size()], exponent);
+        at.push_back(step.bValid && !step.bHalfway ? step.nStep : -1);
+    }
+    return at[iRate];
+}
+
+RATE_TIMELINE::RATE_TIMELINE(uint32_t nFirst, RATE_STEPS& rates, uint32_t iRate)
+    : rates(&rates), segments{{nFirst, rates.Rate(iRate), 0, iRate}}, steps(256) {}
+
+void RATE_TIMELINE::SetRate(uint32_t nPeriod, uint32_t iRate) {
     SEGMENT& last = segments.back();
     if (last.nStart == nPeriod) {
-        last.dRate = dRate;
+        last.dRate = rates->Rate(iRate);
+        last.iRate = iRate;
         return;
     }
     const double dReach = last.dReach + static_cast<double>(nPeriod - last.nStart) * last.dRate;
-    segments.push_back({nPeriod, dRate, dReach});
+    segments.push_back({nPeriod, rates->Rate(iRate), dReach, iRate});
 }
 
 size_t RATE_TIMELINE::SegmentOf(uint32_t nPeriod) const {
@@ -63,27 +78,32 @@ size_t RATE_TIMELINE::Leap(float& fTicksToNext, size_t j, uint32_t nTo) {
     const size_t jLast = SegmentOf(nTo); // the segments before it end before nTo
     if (jLast <= j) return j;
     STEPS& at = steps[exponent];
-    for (size_t i = at.nTaken.size() - 1; i + 1 < segments.size(); ++i) {
-        const STEADY_STEP step = SteadyStep(segments[i].dRate, exponent);
-        const bool bSteady = step.bValid && !step.bHalfway;
+    if (j < at.nBase || at.nTaken.empty()) {
+        // Sums from further back, at least twice as many as before.
+        const size_t nHad = at.nTaken.size();
+        at.nBase = std::min(j, at.nBase - std::min(at.nBase, nHad));
+        at.nTaken.assign(1, 0);
+    }
+    for (size_t i = at.nBase + at.nTaken.size() - 1; i + 1 < segments.size(); ++i) {
+        const int64_t nStep = rates->Step(segments[i].iRate, exponent);
         const int64_t nPeriods = segments[i + 1].nStart - segments[i].nStart;
-        at.nTaken.push_back(at.nTaken[i] + (bSteady ? nPeriods * step.nStep : 0));
-        at.nUnsteady.push_back(at.nUnsteady[i] + !bSteady);
+        at.nTaken.push_back(at.nTaken.back() + (nStep >= 0 ? nPeriods * nStep : UNSTEADY));
     }
     const int64_t k = (bits & 0x7FFFFF) | 0x800000;
     const int64_t nRoom = k - (int64_t{1} << 23) - 1;
-    // The last index J with only steady segments from j to J and room for their steps.
+    // The last index J with room for the steps of the segments from j to J, so none unsteady.
+    const auto nTaken = [&at](size_t i) { return at.nTaken[i - at.nBase]; };
     size_t lo = j, hi = jLast;
     while (lo < hi) {
         const size_t mid = lo + (hi - lo + 1) / 2;
-        if (at.nUnsteady[mid] == at.nUnsteady[j] && at.nTaken[mid] - at.nTaken[j] <= nRoom)
+        if (nTaken(mid) - nTaken(j) <= nRoom)
             lo = mid;
         else
             hi = mid - 1;
     }
     if (lo == j) return j;
     // k stays in [2^23, 2^24): the product is a normal float, exactly.
-    fTicksToNext = static_cast<float>(static_cast<double>(k - (at.nTaken[lo] - at.nTaken[j])) *
+    fTicksToNext = static_cast<float>(static_cast<double>(k - (nTaken(lo) - nTaken(j))) *
                                       PowerOfTwo(exponent - 150));
     return lo;
 }

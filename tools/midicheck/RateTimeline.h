@@ -7,13 +7,30 @@
 #include <cstdint>
 #include <vector>
 
+// The rates a song run has had, each with its steady steps (SteadyStep) at the float exponents
+// they were asked for, worked out once for every timeline that has the rate.
+class RATE_STEPS {
+  public:
+    RATE_STEPS() : steps(256) {}
+    uint32_t Add(double dRate);
+    double Rate(uint32_t iRate) const { return rates[iRate]; }
+    // By how much a period at rate iRate takes a countdown's k down at the exponent while it
+    // keeps it, or -1 if that is not the same in every such period.
+    int64_t Step(uint32_t iRate, int exponent);
+
+  private:
+    std::vector<double> rates;
+    std::vector<std::vector<int64_t>> steps; // by exponent, for the rates before its size
+};
+
 class RATE_TIMELINE {
   public:
-    // Periods from nFirst on go at dRate.
-    RATE_TIMELINE(uint32_t nFirst, double dRate);
+    // Periods from nFirst on go at the rate iRate of rates.
+    RATE_TIMELINE(uint32_t nFirst, RATE_STEPS& rates, uint32_t iRate);
 
-    // Periods from nPeriod on go at dRate; nPeriod is not before the start of the last segment.
-    void SetRate(uint32_t nPeriod, double dRate);
+    // Periods from nPeriod on go at the rate iRate; nPeriod is not before the start of the last
+    // segment.
+    void SetRate(uint32_t nPeriod, uint32_t iRate);
     double Rate() const { return segments.back().dRate; }
     uint32_t LastStart() const { return segments.back().nStart; }
 
@@ -36,6 +53,7 @@ class RATE_TIMELINE {
         uint32_t nStart;
         double dRate;
         double dReach; // the rates of the periods before nStart, summed
+        uint32_t iRate;
     };
     // The segment period nPeriod lies in.
     size_t SegmentOf(uint32_t nPeriod) const;
@@ -43,13 +61,16 @@ class RATE_TIMELINE {
     // in one go; returns the index of the segment it then lies in.
     size_t Leap(float& fTicksToNext, size_t j, uint32_t nTo);
 
+    RATE_STEPS* rates;
     std::vector<SEGMENT> segments;
-    // For each float exponent, over the segments but the last one: by how much the countdown's
-    // k goes down in the segments before index j (nTaken[j]), and how many of them are not steady
-    // (nUnsteady[j]: the rate is halfway on the grid or too large for it).
+    // For each float exponent, over the segments from nBase to the last one: by how much the
+    // countdown's k goes down in the segments from nBase to before index j (nTaken[j - nBase]),
+    // where a segment that is not steady (the rate is halfway on the grid or too large for it)
+    // counts as UNSTEADY, more than k can go down by.
     struct STEPS {
-        std::vector<int64_t> nTaken{0};
-        std::vector<uint32_t> nUnsteady{0};
+        size_t nBase = 0;
+        std::vector<int64_t> nTaken;
     };
+    static constexpr int64_t UNSTEADY = int64_t{1} << 25;
     std::vector<STEPS> steps;
 };

@@ -42,7 +42,8 @@ struct CLASS {
     std::vector<uint64_t> tracks; // a bit for each track that was last in it
     int iLow, iHigh;              // they lie in [iLow, iHigh]
 };
-constexpr int MAX_CLASSES = 34;
+// More classes cost more at each tempo change than the tracks that fit none do.
+constexpr int MAX_CLASSES = 64;
 
 struct PLACE {
     int iTrack;
@@ -74,8 +75,7 @@ struct BOUND {
 struct GROUP {
     std::vector<BOUND> bounds; // a heap, but for the places after nInHeap
     size_t nInHeap = 0;
-    uint32_t nLeastDue = 0;
-    uint32_t nVersion = 0; // that of its nLeastDue, to tell where it lies in the queue
+    uint32_t nVersion = 0; // that of its last place in the queue
     bool bActive = false;  // whether it is among the active ones
     bool bLeft = false;    // whether many of its tracks may have left their places
     bool bStale = false;   // whether it is among the stale ones
@@ -109,6 +109,7 @@ class SONG_RUNNER {
         if (!nMaxPeriods) return {SONG_TOO_LONG, 0};
         // The first period starts every track.
         if (!PlayTick(song, stamper)) return {SONG_ENDED, 1};
+        iRate = rates.Add(TicksPerPeriod(song));
         // The tracks after every track that changes the tempo, and those before any.
         AddClass(INT_MAX, 1);
         AddClass(0, 1);
@@ -228,21 +229,26 @@ class SONG_RUNNER {
     // The class with the highest iFrom up to track i that a change by track iChanged acts on
     // from its own period; without one, the class with the lowest iFrom after iChanged.
     int ClassOf(int i, int iChanged) const {
-        int iBest = -1, iAfter = -1;
-        for (int k = 0; k < static_cast<int>(classes.size()); ++k) {
-            const int iFrom = classes[k].iFrom;
-            if (iFrom <= iChanged) continue;
-            if (iFrom <= i && (iBest < 0 || iFrom > classes[iBest].iFrom)) iBest = k;
-            if (iAfter < 0 || iFrom < classes[iAfter].iFrom) iAfter = k;
-        }
-        return iBest >= 0 ? iBest : iAfter;
+        const auto after = [this](int iTrack) {
+            return std::upper_bound(froms.begin(), froms.end(), iTrack,
+                                    [](int n, const FROM& from) { return n < from.iFrom; });
+        };
+        const auto best = after(i);
+        if (best != froms.begin() && std::prev(best)->iFrom > iChanged)
+            return std::prev(best)->iClass;
+        return after(iChanged)->iClass;
     }
 
     // A class for the tracks from iFrom on, whose timeline starts at nStart at the rate in force.
     void AddClass(int iFrom, uint32_t nStart) {
-        classes.push_back({iFrom, RATE_TIMELINE(nStart, TicksPerPeriod(song)),
+        classes.push_back({iFrom, RATE_TIMELINE(nStart, rates, iRate),
                            std::vector<uint64_t>(song->nTracks / 64 + 1), INT_MAX, -1});
         groups.resize(classes.size() * 256);
+        const FROM from{iFrom, static_cast<int>(classes.size()) - 1};
+        froms.insert(
+            std::upper_bound(froms.begin(), froms.end(), from,
+                             [](const FROM& a, const FROM& b) { return a.iFrom < b.iFrom; }),
+            from);
     }
 
     void SetClass(int i, int iClass) {
@@ -315,12 +321,16 @@ class SONG_RUNNER {
         return !group.bounds.empty();
     }
 
-    void Queue(size_t iGroup) {
+    // Queues the group at the earliest period of its first track, which may have left it (then
+    // the period is too early, and worked out anew once it comes first); bHeap: in the heap's
+    // order, or only at the end.
+    void Queue(size_t iGroup, bool bHeap = true) {
         GROUP& group = groups[iGroup];
-        group.nLeastDue = classes[iGroup / 256].timeline.LeastDue(group.bounds.front().key,
-                                                                  iGroup % 256, nMaxPeriods);
-        queue.push_back({group.nLeastDue, group.nVersion, iGroup});
-        std::push_heap(queue.begin(), queue.end(), std::greater<>());
+        ++group.nVersion;
+        queue.push_back({classes[iGroup / 256].timeline.LeastDue(group.bounds.front().key,
+                                                                 iGroup % 256, nMaxPeriods),
+                         group.nVersion, iGroup});
+        if (bHeap) std::push_heap(queue.begin(), queue.end(), std::greater<>());
     }
 
     int TakeFirstBound(size_t iGroup) {
@@ -385,7 +395,7 @@ class SONG_RUNNER {
     // looked at were looked at for the old rate: they wait again.
     void ChangeRate(int iChanged) {
         const uint32_t nPeriod = stamper.nPeriod;
-        const double dRate = TicksPerPeriod(song);
+        iRate = rates.Add(TicksPerPeriod(song));
         // The tracks from the first one that changes the tempo on to the next class get one.
         if (!changed[iChanged] && static_cast<int>(classes.size()) < MAX_CLASSES)
             AddClass(iChanged + 1, nPeriod);
@@ -409,7 +419,7 @@ class SONG_RUNNER {
             if (nMoved > 64) LeftClass(k);
         }
         for (CLASS& of : classes)
-            of.timeline.SetRate(iChanged < of.iFrom ? nPeriod : nPeriod + 1, dRate);
+            of.timeline.SetRate(iChanged < of.iFrom ? nPeriod : nPeriod + 1, iRate);
         for (int k = 0; k < nClasses; ++k) {
             if (iChanged < classes[k].iFrom) continue;
             // The class has the change from the next period on: its tracks after the changer
@@ -451,15 +461,28 @@ class SONG_RUNNER {
                                         return !group.bActive;
                                     }),
                      active.end());
-        for (const size_t iGroup : active)
-            MakeStale(iGroup);
+        for (const size_t iGroup : active) {
+            const GROUP& group = groups[iGroup];
+            if (group.bStale || group.bLeft || group.nInHeap != group.bounds.size())
+                MakeStale(iGroup);
+            else
+                Queue(iGroup, false);
+        }
+        std::make_heap(queue.begin(), queue.end(), std::greater<>());
     }
 
     MIDI_FILE* song;
     const uint32_t nMaxPeriods;
     PERIOD_STAMPER stamper;
     std::vector<LANE> lanes;
+    RATE_STEPS rates;
+    uint32_t iRate = 0; // the rate in force
     std::vector<CLASS> classes;
+    struct FROM {
+        int iFrom;
+        int iClass;
+    };
+    std::vector<FROM> froms;      // the classes by iFrom
     std::vector<GROUP> groups;    // by class and float exponent
     std::vector<bool> changed;    // whether the track has changed the tempo
     std::vector<size_t> active;   // the groups that may have tracks
