@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <utility>
 
 #include "making/DistanceMap.h"
@@ -45,6 +46,17 @@ void GrowCores(const PaperMask& paper, std::vector<int>& label) {
 } // namespace
 
 int CloseGaps(PaperMask& paper, int gap) {
+    // Where the outlines end depends on the paper alone, as it is before any gap is closed: a
+    // second thread finds the ends while this one finds the cores.
+    struct Ends {
+        std::vector<int> halfWidth2;
+        std::vector<uint8_t> at;
+    };
+    std::future<Ends> findingEnds = std::async([&paper] {
+        Ends ends{SquaredDistanceTo(paper), {}};
+        ends.at = FindLineEnds(paper, ends.halfWidth2, MAX_LINE_HALF_WIDTH);
+        return ends;
+    });
     std::vector<uint8_t> ink(paper.size());
     for (size_t p = 0; p < paper.size(); ++p)
         ink[p] = !paper[p];
@@ -76,8 +88,9 @@ int CloseGaps(PaperMask& paper, int gap) {
     // pixels: a break in an outline, a line that stops short. Where the paper narrows between
     // two unbroken outlines, as between an eye and the head around it, nothing leaks.
     std::vector<uint8_t> drawn(size_t(lines) + 1, 0);
-    const std::vector<int> halfWidth2 = SquaredDistanceTo(paper);
-    const std::vector<uint8_t> ends = FindLineEnds(paper, halfWidth2, MAX_LINE_HALF_WIDTH);
+    const Ends found = findingEnds.get();
+    const std::vector<int>& halfWidth2 = found.halfWidth2;
+    const std::vector<uint8_t>& ends = found.at;
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
             if (!ends[size_t(y * W + x)]) continue;
