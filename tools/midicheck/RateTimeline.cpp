@@ -30,7 +30,7 @@ int64_t RATE_STEPS::Step(uint32_t iRate, int exponent) {
 }
 
 RATE_TIMELINE::RATE_TIMELINE(uint32_t nFirst, RATE_STEPS& rates, uint32_t iRate)
-    : rates(&rates), segments{{nFirst, rates.Rate(iRate), 0, iRate}}, steps(256) {}
+    : rates(&rates), segments{{nFirst, iRate, rates.Rate(iRate), 0}}, steps(256) {}
 
 void RATE_TIMELINE::SetRate(uint32_t nPeriod, uint32_t iRate) {
     SEGMENT& last = segments.back();
@@ -40,13 +40,22 @@ void RATE_TIMELINE::SetRate(uint32_t nPeriod, uint32_t iRate) {
         return;
     }
     const double dReach = last.dReach + static_cast<double>(nPeriod - last.nStart) * last.dRate;
-    segments.push_back({nPeriod, rates->Rate(iRate), dReach, iRate});
+    segments.push_back({nPeriod, iRate, rates->Rate(iRate), dReach});
 }
 
+// The periods asked for lie mostly near the end: the search goes back from there in growing
+// strides, then halves the last one.
 size_t RATE_TIMELINE::SegmentOf(uint32_t nPeriod) const {
-    if (nPeriod >= segments.back().nStart) return segments.size() - 1;
+    const size_t nSegments = segments.size();
+    if (nPeriod >= segments.back().nStart) return nSegments - 1;
+    size_t nStride = 1, iAfter = nSegments - 1; // segments[iAfter] starts after nPeriod
+    while (nStride < iAfter && segments[iAfter - nStride].nStart > nPeriod) {
+        iAfter -= nStride;
+        nStride *= 2;
+    }
+    const size_t iFrom = nStride < iAfter ? iAfter - nStride : 0;
     const auto after =
-        std::upper_bound(segments.begin(), segments.end(), nPeriod,
+        std::upper_bound(segments.begin() + iFrom, segments.begin() + iAfter, nPeriod,
                          [](uint32_t n, const SEGMENT& segment) { return n < segment.nStart; });
     return static_cast<size_t>(after - segments.begin()) - 1;
 }

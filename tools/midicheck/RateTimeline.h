@@ -51,9 +51,9 @@ class RATE_TIMELINE {
   private:
     struct SEGMENT {
         uint32_t nStart;
+        uint32_t iRate;
         double dRate;
         double dReach; // the rates of the periods before nStart, summed
-        uint32_t iRate;
     };
     // The segment period nPeriod lies in.
     size_t SegmentOf(uint32_t nPeriod) const;
