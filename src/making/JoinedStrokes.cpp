@@ -31,7 +31,10 @@ bool JoinsStrokes(const std::vector<int>& part) {
     std::vector<int> steps(size_t(bw) * size_t(bh), -2); // -2 outside the part, -1 not reached
     int start = -1;
     for (const int p : part)
-        if (!NearEdge(p)) start = (p / W - y0) * bw + p % W - x0, steps[size_t(start)] = -1;
+        if (!NearEdge(p)) {
+            const int b = (p / W - y0) * bw + p % W - x0;
+            steps[size_t(b)] = -1, start = std::max(start, b); // the last in the page's order
+        }
     // Its length along the strokes: the most steps between two of its pixels, found from the
     // pixel farthest from any one of them.
     std::vector<int> queue;

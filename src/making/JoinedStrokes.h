@@ -13,6 +13,6 @@
 // degrees or more, or between a circle and a line it touches, is shorter.
 constexpr int JOINED_LENGTH = 24;
 
-// Whether the inked paper `part` (page pixel indices, one eight-connected piece) joined two
-// strokes: it runs at least JOINED_LENGTH along them, away from the page's edge.
+// Whether the inked paper `part` (page pixel indices in any order, one eight-connected piece)
+// joined two strokes: it runs at least JOINED_LENGTH along them, away from the page's edge.
 bool JoinsStrokes(const std::vector<int>& part);

@@ -1,6 +1,7 @@
 #include "making/OutlineWidth.h"
 
 #include "making/JoinedStrokes.h"
+#include "making/PageRegions.h"
 #include "pages/PageFormat.h"
 
 namespace {
@@ -62,27 +63,13 @@ int JoinCloseStrokes(PaperMask& paper) {
                 closed[size_t((y + PAD) * W + x + PAD)] && !ink[size_t((y + PAD) * W + x + PAD)];
     // Threads in eight-neighbour parts, all inked; those in the wedge of a junction or beside the
     // page's edge joined no strokes.
+    const PageRegions parts = FindParts(thread, true);
+    std::vector<std::vector<int>> pixels(parts.sizes.size());
+    for (int p = 0; p < PAGE_WIDTH * PAGE_HEIGHT; ++p)
+        if (const int part = parts.label[size_t(p)]; part >= 0)
+            pixels[size_t(part)].push_back(p), paper[size_t(p)] = 0;
     int places = 0;
-    std::vector<int> stack, part;
-    for (int start = 0; start < PAGE_WIDTH * PAGE_HEIGHT; ++start) {
-        if (thread[size_t(start)] != 1) continue;
-        part.clear();
-        stack.assign(1, start);
-        thread[size_t(start)] = 2;
-        while (!stack.empty()) {
-            const int p = stack.back(), x = p % PAGE_WIDTH, y = p / PAGE_WIDTH;
-            stack.pop_back();
-            part.push_back(p);
-            paper[size_t(p)] = 0;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const int nx = x + dx, ny = y + dy;
-                    if (nx < 0 || nx >= PAGE_WIDTH || ny < 0 || ny >= PAGE_HEIGHT) continue;
-                    const int q = ny * PAGE_WIDTH + nx;
-                    if (thread[size_t(q)] == 1) thread[size_t(q)] = 2, stack.push_back(q);
-                }
-        }
+    for (const std::vector<int>& part : pixels)
         places += JoinsStrokes(part);
-    }
     return places;
 }
