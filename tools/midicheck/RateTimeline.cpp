@@ -29,18 +29,32 @@ int64_t RATE_STEPS::Step(uint32_t iRate, int exponent) {
     return at[iRate];
 }
 
-RATE_TIMELINE::RATE_TIMELINE(uint32_t nFirst, RATE_STEPS& rates, uint32_t iRate)
-    : rates(&rates), segments{{nFirst, iRate, rates.Rate(iRate), 0}}, steps(256) {}
+RATE_TIMELINE::RATE_TIMELINE(uint32_t nFirst, RATE_STEPS& rates, uint32_t iRate,
+                             const std::vector<bool>& bCanChange)
+    : rates(&rates), segments{{nFirst, iRate, 0, rates.Rate(iRate), rates.Rate(iRate), 0}},
+      changeSums(bCanChange), steps(256) {}
 
-void RATE_TIMELINE::SetRate(uint32_t nPeriod, uint32_t iRate) {
-    SEGMENT& last = segments.back();
-    if (last.nStart == nPeriod) {
-        last.dRate = rates->Rate(iRate);
-        last.iRate = iRate;
-        return;
+void RATE_TIMELINE::Change(uint32_t nPeriod, int iTrack, uint32_t iRate) {
+    const uint32_t iBefore = segments.back().iRate;
+    const double dRate = rates->Rate(iRate);
+    if (nChangedIn != nPeriod) {
+        // The period becomes a segment of its own, at the rate it began with for the tracks up
+        // to the changer, and the periods after it one at the new rate.
+        const SEGMENT last = segments.back();
+        if (last.nStart < nPeriod)
+            segments.push_back({nPeriod, last.iRate, last.nChanges, last.dRate, last.dRate,
+                                last.dReach + static_cast<double>(nPeriod - last.nStart) *
+                                                  last.dRate});
+        segments.push_back({nPeriod + 1, iRate, 0, dRate, dRate, 0});
+        nChangedIn = nPeriod;
     }
-    const double dReach = last.dReach + static_cast<double>(nPeriod - last.nStart) * last.dRate;
-    segments.push_back({nPeriod, iRate, rates->Rate(iRate), dReach});
+    SEGMENT& in = segments[segments.size() - 2];
+    SEGMENT& after = segments.back();
+    in.dMost = std::max(in.dMost, dRate);
+    after = {nPeriod + 1, iRate, static_cast<uint32_t>(changes.size() + 1), dRate, dRate,
+             in.dReach + in.dMost};
+    changes.push_back({iTrack, iBefore, iRate});
+    changeSums.Add(iTrack);
 }
 
 // The periods asked for lie mostly near the end: the search goes back from there in growing
@@ -60,66 +74,97 @@ size_t RATE_TIMELINE::SegmentOf(uint32_t nPeriod) const {
     return static_cast<size_t>(after - segments.begin()) - 1;
 }
 
-float RATE_TIMELINE::CountDown(float fTicksToNext, uint32_t nFrom, uint32_t nTo) {
+double RATE_TIMELINE::RateIn(size_t j, int iTrack) const {
+    const SEGMENT& segment = segments[j];
+    if (j + 1 == segments.size() || segments[j + 1].nChanges == segment.nChanges)
+        return segment.dRate;
+    // The period's changes, made in the order of the tracks: the last one before iTrack.
+    const auto first = changes.begin() + segment.nChanges;
+    const auto after =
+        std::lower_bound(first, changes.begin() + segments[j + 1].nChanges, iTrack,
+                         [](const CHANGE& change, int i) { return change.iTrack < i; });
+    return after == first ? segment.dRate : rates->Rate(std::prev(after)->iAfter);
+}
+
+float RATE_TIMELINE::CountDown(float fTicksToNext, int iTrack, uint32_t nFrom, uint32_t nTo) {
     size_t j = SegmentOf(nFrom);
     uint32_t nPeriod = nFrom;
     while (nPeriod <= nTo) {
         const uint32_t nEnd =
             j + 1 < segments.size() ? std::min(segments[j + 1].nStart - 1, nTo) : nTo;
         fTicksToNext =
-            RunCountdown(fTicksToNext, segments[j].dRate, nEnd - nPeriod + 1).fTicksToNext;
+            RunCountdown(fTicksToNext, RateIn(j, iTrack), nEnd - nPeriod + 1).fTicksToNext;
         if (nEnd == nTo) break;
-        j = Leap(fTicksToNext, j + 1, nTo);
+        j = Leap(fTicksToNext, iTrack, j + 1, nTo);
         nPeriod = segments[j].nStart;
     }
     return fTicksToNext;
+}
+
+RATE_TIMELINE::STEPS& RATE_TIMELINE::StepsAt(int exponent) {
+    STEPS& at = steps[exponent];
+    if (at.nTaken.empty()) {
+        at.nTaken.push_back(0);
+        at.nChanged.push_back(0);
+    }
+    const auto steady = [this, exponent](uint32_t iRate) {
+        const int64_t nStep = rates->Step(iRate, exponent);
+        return nStep >= 0 ? nStep : UNSTEADY;
+    };
+    for (size_t i = at.nTaken.size() - 1; i + 1 < segments.size(); ++i) {
+        const int64_t nStep = steady(segments[i].iRate);
+        const int64_t nPeriods = segments[i + 1].nStart - segments[i].nStart;
+        at.nTaken.push_back(at.nTaken.back() + (nStep < UNSTEADY ? nPeriods * nStep : UNSTEADY));
+    }
+    changeSums.Fill(at.nChanged, [&](size_t k) {
+        return steady(changes[k].iAfter) - steady(changes[k].iBefore);
+    });
+    return at;
+}
+
+int64_t RATE_TIMELINE::Taken(const STEPS& at, size_t j, int iTrack) const {
+    return at.nTaken[j] + changeSums.Sum(at.nChanged, segments[j].nChanges, iTrack);
 }
 
 // In a steady segment k goes down by the same step every period (SteadyStep), so over several
 // such segments by the sum of their steps, as long as before each period k - nRate / 2^29 stays
 // above 2^23. That holds while k stays at 2^23 + 1 or above after the periods: the step is
 // nRate / 2^29 rounded, at most half away.
-size_t RATE_TIMELINE::Leap(float& fTicksToNext, size_t j, uint32_t nTo) {
+size_t RATE_TIMELINE::Leap(float& fTicksToNext, int iTrack, size_t j, uint32_t nTo) {
     uint32_t bits;
     std::memcpy(&bits, &fTicksToNext, sizeof bits);
     const int exponent = bits >> 23 & 0xFF;
     if (bits >> 31 || exponent == 0 || exponent == 0xFF) return j;
     const size_t jLast = SegmentOf(nTo); // the segments before it end before nTo
     if (jLast <= j) return j;
-    STEPS& at = steps[exponent];
-    if (j < at.nBase || at.nTaken.empty()) {
-        // Sums from further back, at least twice as many as before.
-        const size_t nHad = at.nTaken.size();
-        at.nBase = std::min(j, at.nBase - std::min(at.nBase, nHad));
-        at.nTaken.assign(1, 0);
-    }
-    for (size_t i = at.nBase + at.nTaken.size() - 1; i + 1 < segments.size(); ++i) {
-        const int64_t nStep = rates->Step(segments[i].iRate, exponent);
-        const int64_t nPeriods = segments[i + 1].nStart - segments[i].nStart;
-        at.nTaken.push_back(at.nTaken.back() + (nStep >= 0 ? nPeriods * nStep : UNSTEADY));
-    }
+    const STEPS& at = StepsAt(exponent);
     const int64_t k = (bits & 0x7FFFFF) | 0x800000;
     const int64_t nRoom = k - (int64_t{1} << 23) - 1;
-    // The last index J with room for the steps of the segments from j to J, so none unsteady.
-    const auto nTaken = [&at](size_t i) { return at.nTaken[i - at.nBase]; };
+    const int64_t nFrom = Taken(at, j, iTrack);
+    // The last index J with room for the steps of the segments from j to J, so none unsteady;
+    // mostly the last one there is.
     size_t lo = j, hi = jLast;
+    if (Taken(at, jLast, iTrack) - nFrom <= nRoom)
+        lo = jLast;
+    else
+        --hi;
     while (lo < hi) {
         const size_t mid = lo + (hi - lo + 1) / 2;
-        if (nTaken(mid) - nTaken(j) <= nRoom)
+        if (Taken(at, mid, iTrack) - nFrom <= nRoom)
             lo = mid;
         else
             hi = mid - 1;
     }
     if (lo == j) return j;
     // k stays in [2^23, 2^24): the product is a normal float, exactly.
-    fTicksToNext = static_cast<float>(static_cast<double>(k - (nTaken(lo) - nTaken(j))) *
+    fTicksToNext = static_cast<float>(static_cast<double>(k - (Taken(at, lo, iTrack) - nFrom)) *
                                       PowerOfTwo(exponent - 150));
     return lo;
 }
 
 double RATE_TIMELINE::Reach(uint32_t nPeriod, int exponent) const {
     const SEGMENT& segment = segments[SegmentOf(nPeriod)];
-    return segment.dReach + static_cast<double>(nPeriod - segment.nStart) * segment.dRate +
+    return segment.dReach + static_cast<double>(nPeriod - segment.nStart) * segment.dMost +
            static_cast<double>(nPeriod) * Spacing(exponent);
 }
 

@@ -1,14 +1,17 @@
-// The rate of every timer period of a song run so far, in segments of periods at one rate: what
-// lets the song run count a waiting track's countdown across many tempo changes in one go, and
-// bound from below the period it can next be due in without looking at it again.
+// The rate every track has had in every timer period of a song run so far, in segments of
+// periods at one rate: what lets the song run count a waiting track's countdown across many tempo
+// changes in one go, and bound from below the period it can next be due in without looking at it
+// again.
 #pragma once
+
+#include "ChangeSums.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 // The rates a song run has had, each with its steady steps (SteadyStep) at the float exponents
-// they were asked for, worked out once for every timeline that has the rate.
+// they were asked for, worked out once.
 class RATE_STEPS {
   public:
     RATE_STEPS() : steps(256) {}
@@ -23,27 +26,38 @@ class RATE_STEPS {
     std::vector<std::vector<int64_t>> steps; // by exponent, for the rates before its size
 };
 
+// A tempo change acts in its own period on the tracks after the one that makes it, on every
+// track from the next period on. So a period in which the tempo changes is a segment of its own,
+// in which each track has the rate set by the last change from a track before it, or the rate
+// the period began with.
 class RATE_TIMELINE {
   public:
-    // Periods from nFirst on go at the rate iRate of rates.
-    RATE_TIMELINE(uint32_t nFirst, RATE_STEPS& rates, uint32_t iRate);
+    // Periods from nFirst on go at the rate iRate of rates, for the song's tracks, of which those
+    // bCanChange tells can change the tempo.
+    RATE_TIMELINE(uint32_t nFirst, RATE_STEPS& rates, uint32_t iRate,
+                  const std::vector<bool>& bCanChange);
 
-    // Periods from nPeriod on go at the rate iRate; nPeriod is not before the start of the last
-    // segment.
-    void SetRate(uint32_t nPeriod, uint32_t iRate);
+    // Track iTrack has changed the rate to iRate in period nPeriod, which is not before the
+    // period of the last change.
+    void Change(uint32_t nPeriod, int iTrack, uint32_t iRate);
     double Rate() const { return segments.back().dRate; }
+    // From this period on every track goes at Rate(); the period before it is the last one in
+    // which the tempo changed, if it ever has.
     uint32_t LastStart() const { return segments.back().nStart; }
+    bool HasChanged() const { return !changes.empty(); }
+    // The rate track iTrack has in period nPeriod.
+    double RateOf(uint32_t nPeriod, int iTrack) const { return RateIn(SegmentOf(nPeriod), iTrack); }
 
-    // The countdown fTicksToNext after periods nFrom to nTo, in which it does not become due, as
-    // PlayTrackTick leaves it period for period at the rates of those periods.
-    float CountDown(float fTicksToNext, uint32_t nFrom, uint32_t nTo);
+    // Track iTrack's countdown fTicksToNext after periods nFrom to nTo, in which it does not
+    // become due, as PlayTrackTick leaves it period for period at the rates it has in them.
+    float CountDown(float fTicksToNext, int iTrack, uint32_t nFrom, uint32_t nTo);
 
-    // A period takes off a countdown with the float exponent e at most its rate and the float
-    // spacing at e (LeastDue). Reach(p, e) is the sum of that over the periods before p, as a
-    // double whose error the functions below allow for.
+    // A period takes off a countdown with the float exponent e at most the greatest rate a
+    // track has in it and the float spacing at e (LeastDue). Reach(p, e) is the sum of that over
+    // the periods before p, as a double whose error the functions below allow for.
     double Reach(uint32_t nPeriod, int exponent) const;
     // The earliest period p at which a countdown that waits with key = its ticks + Reach(the
-    // period it has counted down to, e) can be due, if the last segment's rate stays: every period
+    // period it has counted down to, e) can be due, if the rate in force stays: every period
     // before p leaves it above 0. May lie before the last segment (then it is due from there on
     // at the earliest, as far as this tells), and is at most nLimit.
     uint32_t LeastDue(double key, int exponent, uint32_t nLimit) const;
@@ -51,26 +65,43 @@ class RATE_TIMELINE {
   private:
     struct SEGMENT {
         uint32_t nStart;
-        uint32_t iRate;
+        uint32_t iRate;    // the rate the segment's periods begin with
+        uint32_t nChanges; // the changes made in the periods before nStart
         double dRate;
-        double dReach; // the rates of the periods before nStart, summed
+        double dMost;  // the greatest rate a track has in the segment
+        double dReach; // the greatest rates of the periods before nStart, summed
+    };
+    struct CHANGE {
+        int iTrack;
+        uint32_t iBefore, iAfter; // the rate it changed from and to
     };
     // The segment period nPeriod lies in.
     size_t SegmentOf(uint32_t nPeriod) const;
+    // The rate track iTrack has in segment j.
+    double RateIn(size_t j, int iTrack) const;
     // The whole segments from index j on that end by nTo and keep fTicksToNext's exponent, taken
-    // in one go; returns the index of the segment it then lies in.
-    size_t Leap(float& fTicksToNext, size_t j, uint32_t nTo);
+    // in one go by track iTrack; returns the index of the segment it then lies in.
+    size_t Leap(float& fTicksToNext, int iTrack, size_t j, uint32_t nTo);
 
     RATE_STEPS* rates;
     std::vector<SEGMENT> segments;
-    // For each float exponent, over the segments from nBase to the last one: by how much the
-    // countdown's k goes down in the segments from nBase to before index j (nTaken[j - nBase]),
-    // where a segment that is not steady (the rate is halfway on the grid or too large for it)
-    // counts as UNSTEADY, more than k can go down by.
+    std::vector<CHANGE> changes;
+    uint32_t nChangedIn = 0; // the period of the last change
+    CHANGE_SUMS changeSums;
+    // For one float exponent, by how much the countdown's k goes down in the segments before
+    // index j (nTaken[j]) at the rates they begin with, where a segment that is not steady (the
+    // rate is halfway on the grid or too large for it) counts as UNSTEADY, more than k can go
+    // down by; and for each change the difference it makes to that for the tracks after it, in
+    // changeSums' nodes. A track's own sum is nTaken[j] and those differences of the changes
+    // before segment j made by tracks before it.
     struct STEPS {
-        size_t nBase = 0;
         std::vector<int64_t> nTaken;
+        std::vector<int64_t> nChanged;
     };
     static constexpr int64_t UNSTEADY = int64_t{1} << 25;
     std::vector<STEPS> steps;
+    // The exponent's sums, brought up to every segment and change there is.
+    STEPS& StepsAt(int exponent);
+    // By how much track iTrack's k goes down before segment j, as STEPS tells.
+    int64_t Taken(const STEPS& at, size_t j, int iTrack) const;
 };

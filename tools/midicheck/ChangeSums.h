@@ -1,0 +1,56 @@
+// The tempo changes of a song run, each made by a track, kept so that for any number n and any
+// track the sum of a value of each change can be told over the first n changes that act on the
+// track in their own period: those made by tracks before it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// A tree over the tracks that can change the tempo for every number of changes, each sharing all
+// but one path with the one before: a change costs a path, a sum a walk down one, as deep as
+// there are such tracks (one for a song with one tempo track). The values live beside the trees,
+// one array for each kind of value (a float exponent), in the order of the trees' nodes, so
+// that a kind asked for late is worked out for the changes already made in one pass.
+class CHANGE_SUMS {
+  public:
+    // bCanChange: for each track, whether it can change the tempo.
+    explicit CHANGE_SUMS(const std::vector<bool>& bCanChange);
+
+    // Track iTrack, one that can change the tempo, makes the next change.
+    void Add(int iTrack);
+
+    // Brings sums, the nodes' sums of one kind of value, up to every change made; value(k) is
+    // the k-th change's. A new sums is {0}.
+    template <typename VALUE> void Fill(std::vector<int64_t>& sums, VALUE value) const {
+        for (size_t k = (sums.size() - 1) / (nDepth + 1); k < changers.size(); ++k) {
+            const int64_t v = value(k);
+            uint32_t from = Root(k);
+            for (int level = 0;; ++level) {
+                sums.push_back(sums[from] + v);
+                if (level == nDepth) break;
+                from = nodes[from].child[changers[k] >> (nDepth - 1 - level) & 1];
+            }
+        }
+    }
+
+    // The sum of the values, as in sums, of the first nChanges changes made by tracks before
+    // iTrack.
+    int64_t Sum(const std::vector<int64_t>& sums, size_t nChanges, int iTrack) const;
+
+  private:
+    struct NODE {
+        uint32_t child[2];
+    };
+    // The tree after the first n changes; that of none is node 0, empty.
+    uint32_t Root(size_t n) const {
+        return n ? static_cast<uint32_t>(1 + (n - 1) * (nDepth + 1)) : 0;
+    }
+
+    // A change by a track stands at 1 + the number of tracks before it that can change the
+    // tempo; the positions are 0 .. 2^nDepth - 1.
+    std::vector<int> nBefore;
+    int nDepth;
+    std::vector<NODE> nodes;
+    std::vector<int> changers; // each change's position
+};
