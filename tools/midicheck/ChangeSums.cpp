@@ -29,7 +29,8 @@ void CHANGE_SUMS::Add(int iTrack) {
     changers.push_back(iPosition);
 }
 
-int64_t CHANGE_SUMS::Sum(const std::vector<int64_t>& sums, size_t nChanges, int iTrack) const {
+int64_t CHANGE_SUMS::Sum(const VALUES& values, size_t nChanges, int iTrack) const {
+    const std::vector<int64_t>& sums = values.nodeSums;
     // The positions up to nBefore[iTrack] are those of the changes by tracks before it.
     const int iLast = nBefore[iTrack];
     uint32_t node = Root(nChanges);

@@ -20,23 +20,29 @@ class CHANGE_SUMS {
     // Track iTrack, one that can change the tempo, makes the next change.
     void Add(int iTrack);
 
-    // Brings sums, the nodes' sums of one kind of value, up to every change made; value(k) is
-    // the k-th change's. A new sums is {0}.
-    template <typename VALUE> void Fill(std::vector<int64_t>& sums, VALUE value) const {
-        for (size_t k = (sums.size() - 1) / (nDepth + 1); k < changers.size(); ++k) {
+    // The sums of one kind of value: one for each node, and as they stand now, one for each
+    // range of positions a node can cover.
+    struct VALUES {
+        std::vector<int64_t> nodeSums{0};
+        std::vector<int64_t> rangeSums;
+    };
+    // Brings values up to every change made; value(k) is the k-th change's.
+    template <typename VALUE> void Fill(VALUES& values, VALUE value) const {
+        if (values.rangeSums.empty()) values.rangeSums.assign(size_t{2} << nDepth, 0);
+        for (size_t k = (values.nodeSums.size() - 1) / (nDepth + 1); k < changers.size(); ++k) {
             const int64_t v = value(k);
-            uint32_t from = Root(k);
-            for (int level = 0;; ++level) {
-                sums.push_back(sums[from] + v);
-                if (level == nDepth) break;
-                from = nodes[from].child[changers[k] >> (nDepth - 1 - level) & 1];
+            // The ranges of a level lie after those of the levels above it.
+            for (int level = 0; level <= nDepth; ++level) {
+                int64_t& sum = values.rangeSums[(size_t{1} << level) +
+                                                (changers[k] >> (nDepth - level))];
+                sum += v;
+                values.nodeSums.push_back(sum);
             }
         }
     }
 
-    // The sum of the values, as in sums, of the first nChanges changes made by tracks before
-    // iTrack.
-    int64_t Sum(const std::vector<int64_t>& sums, size_t nChanges, int iTrack) const;
+    // The sum of the values of the first nChanges changes made by tracks before iTrack.
+    int64_t Sum(const VALUES& values, size_t nChanges, int iTrack) const;
 
   private:
     struct NODE {

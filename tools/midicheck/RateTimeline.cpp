@@ -103,27 +103,27 @@ float RATE_TIMELINE::CountDown(float fTicksToNext, int iTrack, uint32_t nFrom, u
 
 RATE_TIMELINE::STEPS& RATE_TIMELINE::StepsAt(int exponent) {
     STEPS& at = steps[exponent];
-    if (at.nTaken.empty()) {
-        at.nTaken.push_back(0);
-        at.nChanged.push_back(0);
-    }
-    const auto steady = [this, exponent](uint32_t iRate) {
-        const int64_t nStep = rates->Step(iRate, exponent);
-        return nStep >= 0 ? nStep : UNSTEADY;
-    };
+    if (at.nTaken.empty()) at.nTaken.push_back(0);
     for (size_t i = at.nTaken.size() - 1; i + 1 < segments.size(); ++i) {
-        const int64_t nStep = steady(segments[i].iRate);
+        const int64_t nStep = Steady(segments[i].iRate, exponent);
         const int64_t nPeriods = segments[i + 1].nStart - segments[i].nStart;
         at.nTaken.push_back(at.nTaken.back() + (nStep < UNSTEADY ? nPeriods * nStep : UNSTEADY));
     }
-    changeSums.Fill(at.nChanged, [&](size_t k) {
-        return steady(changes[k].iAfter) - steady(changes[k].iBefore);
-    });
+    changeSums.Fill(at.changed, [&](size_t k) { return Difference(changes[k], exponent); });
     return at;
 }
 
+int64_t RATE_TIMELINE::Steady(uint32_t iRate, int exponent) {
+    const int64_t nStep = rates->Step(iRate, exponent);
+    return nStep >= 0 ? nStep : UNSTEADY;
+}
+
+int64_t RATE_TIMELINE::Difference(const CHANGE& change, int exponent) {
+    return Steady(change.iAfter, exponent) - Steady(change.iBefore, exponent);
+}
+
 int64_t RATE_TIMELINE::Taken(const STEPS& at, size_t j, int iTrack) const {
-    return at.nTaken[j] + changeSums.Sum(at.nChanged, segments[j].nChanges, iTrack);
+    return at.nTaken[j] + changeSums.Sum(at.changed, segments[j].nChanges, iTrack);
 }
 
 // In a steady segment k goes down by the same step every period (SteadyStep), so over several
@@ -139,27 +139,61 @@ size_t RATE_TIMELINE::Leap(float& fTicksToNext, int iTrack, size_t j, uint32_t n
     if (jLast <= j) return j;
     const STEPS& at = StepsAt(exponent);
     const int64_t k = (bits & 0x7FFFFF) | 0x800000;
-    const int64_t nRoom = k - (int64_t{1} << 23) - 1;
-    const int64_t nFrom = Taken(at, j, iTrack);
-    // The last index J with room for the steps of the segments from j to J, so none unsteady;
-    // mostly the last one there is.
-    size_t lo = j, hi = jLast;
-    if (Taken(at, jLast, iTrack) - nFrom <= nRoom)
+    // The last index J with room for the steps of the segments from j to J, so none unsteady:
+    // mostly the last one there is; else Taken(lo) <= nMost < Taken(hi) is narrowed down. A
+    // few segments are counted from 0 on, without Taken.
+    const bool bFew = jLast - j < SCANNED;
+    const int64_t nFrom = bFew ? 0 : Taken(at, j, iTrack);
+    const int64_t nMost = nFrom + k - (int64_t{1} << 23) - 1;
+    size_t lo = j, hi = jLast + bFew;
+    int64_t nLo = nFrom;
+    int64_t nHi = bFew ? nMost + 1 : Taken(at, jLast, iTrack);
+    if (nHi <= nMost) {
         lo = jLast;
-    else
-        --hi;
-    while (lo < hi) {
-        const size_t mid = lo + (hi - lo + 1) / 2;
-        if (Taken(at, mid, iTrack) - nFrom <= nRoom)
+        nLo = nHi;
+    }
+    bool bGuess = true;
+    while (hi - lo > SCANNED) {
+        const size_t nWide = hi - lo;
+        const size_t mid = bGuess ? Guess(at, lo, hi, nLo, nHi, nMost) : lo + nWide / 2;
+        const int64_t nMid = Taken(at, mid, iTrack);
+        if (nMid <= nMost) {
             lo = mid;
-        else
-            hi = mid - 1;
+            nLo = nMid;
+        } else {
+            hi = mid;
+            nHi = nMid;
+        }
+        // A guess that does not halve the segments left is followed by a halving.
+        bGuess = !bGuess || hi - lo <= nWide / 2;
+    }
+    // The last few segments one by one, with the changes made in them.
+    for (; lo + 1 < hi; ++lo) {
+        int64_t nNext = nLo + at.nTaken[lo + 1] - at.nTaken[lo];
+        for (uint32_t c = segments[lo].nChanges; c < segments[lo + 1].nChanges; ++c)
+            if (changes[c].iTrack < iTrack) nNext += Difference(changes[c], exponent);
+        if (nNext > nMost) break;
+        nLo = nNext;
     }
     if (lo == j) return j;
     // k stays in [2^23, 2^24): the product is a normal float, exactly.
-    fTicksToNext = static_cast<float>(static_cast<double>(k - (Taken(at, lo, iTrack) - nFrom)) *
+    fTicksToNext = static_cast<float>(static_cast<double>(k - (nLo - nFrom)) *
                                       PowerOfTwo(exponent - 150));
     return lo;
+}
+
+// Where a track's sum would reach nMost if it went as the steps at the rates the segments begin
+// with go, between lo and hi.
+size_t RATE_TIMELINE::Guess(const STEPS& at, size_t lo, size_t hi, int64_t nLo, int64_t nHi,
+                            int64_t nMost) const {
+    const auto first = at.nTaken.begin();
+    const double share = static_cast<double>(nMost - nLo) / static_cast<double>(nHi - nLo);
+    const double target = static_cast<double>(at.nTaken[lo]) +
+                          share * static_cast<double>(at.nTaken[hi] - at.nTaken[lo]);
+    const auto after = std::upper_bound(first + lo, first + hi, target,
+                                        [](double x, int64_t n) { return x < n; });
+    const size_t guess = static_cast<size_t>(after - first) - 1;
+    return std::min(std::max(guess, lo + 1), hi - 1);
 }
 
 double RATE_TIMELINE::Reach(uint32_t nPeriod, int exponent) const {

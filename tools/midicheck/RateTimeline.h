@@ -96,7 +96,7 @@ class RATE_TIMELINE {
     // before segment j made by tracks before it.
     struct STEPS {
         std::vector<int64_t> nTaken;
-        std::vector<int64_t> nChanged;
+        CHANGE_SUMS::VALUES changed;
     };
     static constexpr int64_t UNSTEADY = int64_t{1} << 25;
     std::vector<STEPS> steps;
@@ -104,4 +104,14 @@ class RATE_TIMELINE {
     STEPS& StepsAt(int exponent);
     // By how much track iTrack's k goes down before segment j, as STEPS tells.
     int64_t Taken(const STEPS& at, size_t j, int iTrack) const;
+    // The step a period at the rate takes off k at the exponent, or UNSTEADY.
+    int64_t Steady(uint32_t iRate, int exponent);
+    // What the change makes of that for the tracks after it.
+    int64_t Difference(const CHANGE& change, int exponent);
+    // A segment between lo and hi, not either, near the last one at which a track whose Taken
+    // is nLo at lo and nHi at hi has taken at most nMost, found from at's nTaken alone.
+    size_t Guess(const STEPS& at, size_t lo, size_t hi, int64_t nLo, int64_t nHi,
+                 int64_t nMost) const;
+    // Segments a leap looks at one by one rather than by Taken.
+    static constexpr size_t SCANNED = 16;
 };
