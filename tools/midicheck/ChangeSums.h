@@ -29,14 +29,16 @@ class CHANGE_SUMS {
     // Brings values up to every change made; value(k) is the k-th change's.
     template <typename VALUE> void Fill(VALUES& values, VALUE value) const {
         if (values.rangeSums.empty()) values.rangeSums.assign(size_t{2} << nDepth, 0);
-        for (size_t k = (values.nodeSums.size() - 1) / (nDepth + 1); k < changers.size(); ++k) {
+        size_t iNode = values.nodeSums.size();
+        values.nodeSums.resize(nodes.size());
+        for (size_t k = (iNode - 1) / (nDepth + 1); k < changers.size(); ++k) {
             const int64_t v = value(k);
             // The ranges of a level lie after those of the levels above it.
             for (int level = 0; level <= nDepth; ++level) {
                 int64_t& sum = values.rangeSums[(size_t{1} << level) +
                                                 (changers[k] >> (nDepth - level))];
                 sum += v;
-                values.nodeSums.push_back(sum);
+                values.nodeSums[iNode++] = sum;
             }
         }
     }
