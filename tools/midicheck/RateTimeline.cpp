@@ -1,6 +1,6 @@
+#include "music/PeriodCountdown.h"
 #include "RateTimeline.h"
 #include "CountdownRun.h"
-#include "music/PeriodCountdown.h"
 
 #include <algorithm>
 #include <cmath>
@@ -139,18 +139,63 @@ size_t RATE_TIMELINE::Leap(float& fTicksToNext, int iTrack, size_t j, uint32_t n
     if (jLast <= j) return j;
     const STEPS& at = StepsAt(exponent);
     const int64_t k = (bits & 0x7FFFFF) | 0x800000;
-    // The last index J with room for the steps of the segments from j to J, so none unsteady:
-    // mostly the last one there is; else Taken(lo) <= nMost < Taken(hi) is narrowed down. A
-    // few segments are counted from 0 on, without Taken.
+    // By how much the track's k goes down in segment x.
+    const auto stepIn = [&](size_t x) {
+        int64_t nStep = at.nTaken[x + 1] - at.nTaken[x];
+        for (uint32_t c = segments[x].nChanges; c < segments[x + 1].nChanges; ++c)
+            if (changes[c].iTrack < iTrack) nStep += Difference(changes[c], exponent);
+        return nStep;
+    };
+    // The last index J with room for the steps of the segments from j to J, so none unsteady,
+    // is narrowed down to Taken(lo) = nLo <= nMost < Taken(hi) = nHi, where hi past jLast
+    // stands for past the end. A few segments are counted from 0 on, without Taken.
     const bool bFew = jLast - j < SCANNED;
     const int64_t nFrom = bFew ? 0 : Taken(at, j, iTrack);
     const int64_t nMost = nFrom + k - (int64_t{1} << 23) - 1;
-    size_t lo = j, hi = jLast + bFew;
-    int64_t nLo = nFrom;
-    int64_t nHi = bFew ? nMost + 1 : Taken(at, jLast, iTrack);
-    if (nHi <= nMost) {
-        lo = jLast;
-        nLo = nHi;
+    size_t lo = j, hi = jLast + 1;
+    int64_t nLo = nFrom, nHi = 0;
+    if (!bFew) {
+        // A first guess, where the steps at the rates the segments begin with would end it,
+        // and the segments just before it one by one.
+        const auto first = at.nTaken.begin();
+        const size_t guess = static_cast<size_t>(
+            std::upper_bound(first + j, first + jLast + 1, at.nTaken[j] + (nMost - nFrom)) -
+            first - 1);
+        if (guess > j) {
+            const int64_t nGuess = Taken(at, guess, iTrack);
+            if (nGuess <= nMost) {
+                lo = guess;
+                nLo = nGuess;
+            } else {
+                hi = guess;
+                nHi = nGuess;
+                for (size_t n = 0; n < SCANNED && hi - 1 > lo; ++n) {
+                    const int64_t nBefore = nHi - stepIn(hi - 1);
+                    if (nBefore <= nMost) {
+                        lo = hi - 1;
+                        nLo = nBefore;
+                        break;
+                    }
+                    --hi;
+                    nHi = nBefore;
+                }
+            }
+        }
+    }
+    // The segments just after lo one by one.
+    for (size_t n = 0; n < SCANNED && lo + 1 < hi; ++n) {
+        const int64_t nNext = nLo + stepIn(lo);
+        if (nNext > nMost) {
+            hi = lo + 1;
+            break;
+        }
+        ++lo;
+        nLo = nNext;
+    }
+    if (lo + 1 < hi && hi > jLast) {
+        hi = jLast;
+        nHi = Taken(at, jLast, iTrack);
+        if (nHi <= nMost) lo = hi, nLo = nHi;
     }
     bool bGuess = true;
     while (hi - lo > SCANNED) {
@@ -167,11 +212,8 @@ size_t RATE_TIMELINE::Leap(float& fTicksToNext, int iTrack, size_t j, uint32_t n
         // A guess that does not halve the segments left is followed by a halving.
         bGuess = !bGuess || hi - lo <= nWide / 2;
     }
-    // The last few segments one by one, with the changes made in them.
     for (; lo + 1 < hi; ++lo) {
-        int64_t nNext = nLo + at.nTaken[lo + 1] - at.nTaken[lo];
-        for (uint32_t c = segments[lo].nChanges; c < segments[lo + 1].nChanges; ++c)
-            if (changes[c].iTrack < iTrack) nNext += Difference(changes[c], exponent);
+        const int64_t nNext = nLo + stepIn(lo);
         if (nNext > nMost) break;
         nLo = nNext;
     }

@@ -1,6 +1,6 @@
+#include "music/PeriodCountdown.h"
 #include "SongRun.h"
 #include "RateTimeline.h"
-#include "music/PeriodCountdown.h"
 
 #include <algorithm>
 #include <cstring>
