@@ -101,7 +101,7 @@ float RATE_TIMELINE::CountDown(float fTicksToNext, int iTrack, uint32_t nFrom, u
     return fTicksToNext;
 }
 
-RATE_TIMELINE::STEPS& RATE_TIMELINE::StepsAt(int exponent) {
+RATE_TIMELINE::STEPS& RATE_TIMELINE::StepsAt(int exponent, bool bSums) {
     STEPS& at = steps[exponent];
     if (at.nTaken.empty()) at.nTaken.push_back(0);
     for (size_t i = at.nTaken.size() - 1; i + 1 < segments.size(); ++i) {
@@ -109,7 +109,8 @@ RATE_TIMELINE::STEPS& RATE_TIMELINE::StepsAt(int exponent) {
         const int64_t nPeriods = segments[i + 1].nStart - segments[i].nStart;
         at.nTaken.push_back(at.nTaken.back() + (nStep < UNSTEADY ? nPeriods * nStep : UNSTEADY));
     }
-    changeSums.Fill(at.changed, [&](size_t k) { return Difference(changes[k], exponent); });
+    if (bSums)
+        changeSums.Fill(at.changed, [&](size_t k) { return Difference(changes[k], exponent); });
     return at;
 }
 
@@ -137,7 +138,9 @@ size_t RATE_TIMELINE::Leap(float& fTicksToNext, int iTrack, size_t j, uint32_t n
     if (bits >> 31 || exponent == 0 || exponent == 0xFF) return j;
     const size_t jLast = SegmentOf(nTo); // the segments before it end before nTo
     if (jLast <= j) return j;
-    const STEPS& at = StepsAt(exponent);
+    // A few segments are counted from 0 on, without Taken.
+    const bool bFew = jLast - j < SCANNED;
+    const STEPS& at = StepsAt(exponent, !bFew);
     const int64_t k = (bits & 0x7FFFFF) | 0x800000;
     // By how much the track's k goes down in segment x.
     const auto stepIn = [&](size_t x) {
@@ -148,8 +151,7 @@ size_t RATE_TIMELINE::Leap(float& fTicksToNext, int iTrack, size_t j, uint32_t n
     };
     // The last index J with room for the steps of the segments from j to J, so none unsteady,
     // is narrowed down to Taken(lo) = nLo <= nMost < Taken(hi) = nHi, where hi past jLast
-    // stands for past the end. A few segments are counted from 0 on, without Taken.
-    const bool bFew = jLast - j < SCANNED;
+    // stands for past the end.
     const int64_t nFrom = bFew ? 0 : Taken(at, j, iTrack);
     const int64_t nMost = nFrom + k - (int64_t{1} << 23) - 1;
     size_t lo = j, hi = jLast + 1;

@@ -100,8 +100,8 @@ class RATE_TIMELINE {
     };
     static constexpr int64_t UNSTEADY = int64_t{1} << 25;
     std::vector<STEPS> steps;
-    // The exponent's sums, brought up to every segment and change there is.
-    STEPS& StepsAt(int exponent);
+    // The exponent's sums, brought up to every segment there is, and if bSums, to every change.
+    STEPS& StepsAt(int exponent, bool bSums);
     // By how much track iTrack's k goes down before segment j, as STEPS tells.
     int64_t Taken(const STEPS& at, size_t j, int iTrack) const;
     // The step a period at the rate takes off k at the exponent, or UNSTEADY.
