@@ -29,16 +29,18 @@ void CHANGE_SUMS::Add(int iTrack) {
     changers.push_back(iPosition);
 }
 
-int64_t CHANGE_SUMS::Sum(const VALUES& values, size_t nChanges, int iTrack) const {
+int64_t CHANGE_SUMS::Between(const VALUES& values, size_t nFrom, size_t nTo, int iTrack) const {
+    // The positions up to nBefore[iTrack] are those of the changes by tracks before it; below a
+    // node the two trees share, they have the same changes.
     const std::vector<int64_t>& sums = values.nodeSums;
-    // The positions up to nBefore[iTrack] are those of the changes by tracks before it.
     const int iLast = nBefore[iTrack];
-    uint32_t node = Root(nChanges);
+    uint32_t from = Root(nFrom), to = Root(nTo);
     int64_t sum = 0;
-    for (int level = 0; level < nDepth; ++level) {
+    for (int level = 0; level < nDepth && from != to; ++level) {
         const int side = iLast >> (nDepth - 1 - level) & 1;
-        if (side) sum += sums[nodes[node].child[0]];
-        node = nodes[node].child[side];
+        if (side) sum += sums[nodes[to].child[0]] - sums[nodes[from].child[0]];
+        from = nodes[from].child[side];
+        to = nodes[to].child[side];
     }
-    return sum + sums[node];
+    return sum + sums[to] - sums[from];
 }

@@ -8,8 +8,8 @@
 #include <vector>
 
 // A tree over the tracks that can change the tempo for every number of changes, each sharing all
-// but one path with the one before: a change costs a path, a sum a walk down one, as deep as
-// there are such tracks (one for a song with one tempo track). The values live beside the trees,
+// but one path with the one before: a change costs a path, a sum a walk down two at once, as
+// deep as there are such tracks (one for a song with one tempo track) or until they meet. The values live beside the trees,
 // one array for each kind of value (a float exponent), in the order of the trees' nodes, so
 // that a kind asked for late is worked out for the changes already made in one pass.
 class CHANGE_SUMS {
@@ -43,8 +43,9 @@ class CHANGE_SUMS {
         }
     }
 
-    // The sum of the values of the first nChanges changes made by tracks before iTrack.
-    int64_t Sum(const VALUES& values, size_t nChanges, int iTrack) const;
+    // The sum of the values of the changes from the nFrom-th to before the nTo-th made by tracks
+    // before iTrack.
+    int64_t Between(const VALUES& values, size_t nFrom, size_t nTo, int iTrack) const;
 
   private:
     struct NODE {

@@ -123,10 +123,6 @@ int64_t RATE_TIMELINE::Difference(const CHANGE& change, int exponent) {
     return Steady(change.iAfter, exponent) - Steady(change.iBefore, exponent);
 }
 
-int64_t RATE_TIMELINE::Taken(const STEPS& at, size_t j, int iTrack) const {
-    return at.nTaken[j] + changeSums.Sum(at.changed, segments[j].nChanges, iTrack);
-}
-
 // In a steady segment k goes down by the same step every period (SteadyStep), so over several
 // such segments by the sum of their steps, as long as before each period k - nRate / 2^29 stays
 // above 2^23. That holds while k stays at 2^23 + 1 or above after the periods: the step is
@@ -138,33 +134,35 @@ size_t RATE_TIMELINE::Leap(float& fTicksToNext, int iTrack, size_t j, uint32_t n
     if (bits >> 31 || exponent == 0 || exponent == 0xFF) return j;
     const size_t jLast = SegmentOf(nTo); // the segments before it end before nTo
     if (jLast <= j) return j;
-    // A few segments are counted from 0 on, without Taken.
+    // A few segments are counted one by one, without the change sums.
     const bool bFew = jLast - j < SCANNED;
     const STEPS& at = StepsAt(exponent, !bFew);
-    const int64_t k = (bits & 0x7FFFFF) | 0x800000;
-    // By how much the track's k goes down in segment x.
+    // By how much the track's k goes down from segment j to before segment x, and in segment x.
+    const auto taken = [&](size_t x) {
+        return at.nTaken[x] - at.nTaken[j] +
+               changeSums.Between(at.changed, segments[j].nChanges, segments[x].nChanges, iTrack);
+    };
     const auto stepIn = [&](size_t x) {
         int64_t nStep = at.nTaken[x + 1] - at.nTaken[x];
         for (uint32_t c = segments[x].nChanges; c < segments[x + 1].nChanges; ++c)
             if (changes[c].iTrack < iTrack) nStep += Difference(changes[c], exponent);
         return nStep;
     };
+    const int64_t k = (bits & 0x7FFFFF) | 0x800000;
+    const int64_t nMost = k - (int64_t{1} << 23) - 1;
     // The last index J with room for the steps of the segments from j to J, so none unsteady,
-    // is narrowed down to Taken(lo) = nLo <= nMost < Taken(hi) = nHi, where hi past jLast
+    // is narrowed down to taken(lo) = nLo <= nMost < taken(hi) = nHi, where hi past jLast
     // stands for past the end.
-    const int64_t nFrom = bFew ? 0 : Taken(at, j, iTrack);
-    const int64_t nMost = nFrom + k - (int64_t{1} << 23) - 1;
     size_t lo = j, hi = jLast + 1;
-    int64_t nLo = nFrom, nHi = 0;
+    int64_t nLo = 0, nHi = 0;
     if (!bFew) {
         // A first guess, where the steps at the rates the segments begin with would end it,
         // and the segments just before it one by one.
         const auto first = at.nTaken.begin();
         const size_t guess = static_cast<size_t>(
-            std::upper_bound(first + j, first + jLast + 1, at.nTaken[j] + (nMost - nFrom)) -
-            first - 1);
+            std::upper_bound(first + j, first + jLast + 1, at.nTaken[j] + nMost) - first - 1);
         if (guess > j) {
-            const int64_t nGuess = Taken(at, guess, iTrack);
+            const int64_t nGuess = taken(guess);
             if (nGuess <= nMost) {
                 lo = guess;
                 nLo = nGuess;
@@ -196,14 +194,14 @@ size_t RATE_TIMELINE::Leap(float& fTicksToNext, int iTrack, size_t j, uint32_t n
     }
     if (lo + 1 < hi && hi > jLast) {
         hi = jLast;
-        nHi = Taken(at, jLast, iTrack);
+        nHi = taken(jLast);
         if (nHi <= nMost) lo = hi, nLo = nHi;
     }
     bool bGuess = true;
     while (hi - lo > SCANNED) {
         const size_t nWide = hi - lo;
         const size_t mid = bGuess ? Guess(at, lo, hi, nLo, nHi, nMost) : lo + nWide / 2;
-        const int64_t nMid = Taken(at, mid, iTrack);
+        const int64_t nMid = taken(mid);
         if (nMid <= nMost) {
             lo = mid;
             nLo = nMid;
@@ -221,8 +219,8 @@ size_t RATE_TIMELINE::Leap(float& fTicksToNext, int iTrack, size_t j, uint32_t n
     }
     if (lo == j) return j;
     // k stays in [2^23, 2^24): the product is a normal float, exactly.
-    fTicksToNext = static_cast<float>(static_cast<double>(k - (nLo - nFrom)) *
-                                      PowerOfTwo(exponent - 150));
+    fTicksToNext =
+        static_cast<float>(static_cast<double>(k - nLo) * PowerOfTwo(exponent - 150));
     return lo;
 }
 

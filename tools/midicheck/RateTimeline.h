@@ -92,8 +92,8 @@ class RATE_TIMELINE {
     // index j (nTaken[j]) at the rates they begin with, where a segment that is not steady (the
     // rate is halfway on the grid or too large for it) counts as UNSTEADY, more than k can go
     // down by; and for each change the difference it makes to that for the tracks after it, in
-    // changeSums' nodes. A track's own sum is nTaken[j] and those differences of the changes
-    // before segment j made by tracks before it.
+    // changeSums' nodes. What a track's k goes down by before segment j is nTaken[j] and those
+    // differences of the changes before segment j made by tracks before it.
     struct STEPS {
         std::vector<int64_t> nTaken;
         CHANGE_SUMS::VALUES changed;
@@ -102,16 +102,14 @@ class RATE_TIMELINE {
     std::vector<STEPS> steps;
     // The exponent's sums, brought up to every segment there is, and if bSums, to every change.
     STEPS& StepsAt(int exponent, bool bSums);
-    // By how much track iTrack's k goes down before segment j, as STEPS tells.
-    int64_t Taken(const STEPS& at, size_t j, int iTrack) const;
     // The step a period at the rate takes off k at the exponent, or UNSTEADY.
     int64_t Steady(uint32_t iRate, int exponent);
     // What the change makes of that for the tracks after it.
     int64_t Difference(const CHANGE& change, int exponent);
-    // A segment between lo and hi, not either, near the last one at which a track whose Taken
-    // is nLo at lo and nHi at hi has taken at most nMost, found from at's nTaken alone.
+    // A segment between lo and hi, not either, near the last one by which a track that has
+    // taken nLo at lo and nHi at hi has taken at most nMost, found from at's nTaken alone.
     size_t Guess(const STEPS& at, size_t lo, size_t hi, int64_t nLo, int64_t nHi,
                  int64_t nMost) const;
-    // Segments a leap looks at one by one rather than by Taken.
+    // Segments a leap looks at one by one rather than by the change sums.
     static constexpr size_t SCANNED = 16;
 };
