@@ -92,8 +92,14 @@ float RATE_TIMELINE::CountDown(float fTicksToNext, int iTrack, uint32_t nFrom, u
     while (nPeriod <= nTo) {
         const uint32_t nEnd =
             j + 1 < segments.size() ? std::min(segments[j + 1].nStart - 1, nTo) : nTo;
-        fTicksToNext =
-            RunCountdown(fTicksToNext, RateIn(j, iTrack), nEnd - nPeriod + 1).fTicksToNext;
+        const double dRate = RateIn(j, iTrack);
+        // A period or two are cheaper counted as PlayTrackTick counts them.
+        if (nEnd - nPeriod < 2) {
+            for (; nPeriod <= nEnd; ++nPeriod)
+                fTicksToNext = ::CountDown(fTicksToNext, dRate);
+        } else {
+            fTicksToNext = RunCountdown(fTicksToNext, dRate, nEnd - nPeriod + 1).fTicksToNext;
+        }
         if (nEnd == nTo) break;
         j = Leap(fTicksToNext, iTrack, j + 1, nTo);
         nPeriod = segments[j].nStart;
