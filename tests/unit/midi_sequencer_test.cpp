@@ -327,6 +327,24 @@ TEST(MidiSequencer, SongRunPlaysAsThePlainEnginePlays) {
     EXPECT_GT(counts[SONG_ENDED], 5);
     EXPECT_GT(counts[SONG_STALLED], 5);
     EXPECT_GT(counts[SONG_TOO_LONG], 5);
+
+    // Every track changes the tempo at the same ticks, round after round, with notes between:
+    // periods in which many tracks change the tempo while many others are due.
+    for (int n = 0; n < 12; ++n) {
+        const int nTracks = 20 + static_cast<int>(upTo(40));
+        const uint32_t nRound = 50 + upTo(400);
+        BYTES song = MidiHeader(1, uint16_t(nTracks), 96);
+        for (int i = 0; i < nTracks; ++i) {
+            BYTES data;
+            for (int round = 0; round < 4; ++round) {
+                const uint32_t nNote = upTo(nRound);
+                data = Join({data, NoteOn(VarLen(nNote), 60),
+                             SetTempo(VarLen(nRound - nNote), 100000 + upTo(800000))});
+            }
+            song = Join({song, Track(Join({data, EndOfTrack()}))});
+        }
+        ExpectPlainRun(song, MAX_PERIODS, 1000 + n);
+    }
 }
 
 } // namespace

@@ -45,6 +45,7 @@ class RATE_TIMELINE {
     // which the tempo changed, if it ever has.
     uint32_t LastStart() const { return segments.back().nStart; }
     bool HasChanged() const { return !changes.empty(); }
+    size_t Changes() const { return changes.size(); }
     // The rate track iTrack has in period nPeriod.
     double RateOf(uint32_t nPeriod, int iTrack) const { return RateIn(SegmentOf(nPeriod), iTrack); }
 

@@ -3,6 +3,7 @@
 #include "RateTimeline.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <functional>
 #include <iterator>
@@ -21,10 +22,18 @@ class PERIOD_STAMPER final : public MIDI_SINK {
     MIDI_PERIOD_SINK& sink;
 };
 
-// A track with its next event due in nPeriod if the rate in force stays.
+// A track as it was last looked at (nLook: its number of looks then).
+struct PLACE {
+    int iTrack;
+    uint32_t nLook;
+    bool operator>(const PLACE& other) const { return iTrack > other.iTrack; }
+};
+
+// A looked-at track with its next event due in nPeriod if the rate stays as it was.
 struct DUE {
     uint32_t nPeriod;
     int iTrack;
+    uint32_t nLook;
     bool operator>(const DUE& other) const {
         if (nPeriod != other.nPeriod) return nPeriod > other.nPeriod;
         return iTrack > other.iTrack;
@@ -77,14 +86,15 @@ std::vector<bool> TempoTracks(const MIDI_FILE* song) {
 // be due: its key, its countdown plus the most the periods before could have taken off it, stays
 // valid across tempo changes, so a tempo change costs nothing for the tracks that wait. Only the
 // tracks that have been looked at, which know the period they are due in at the rate in force,
-// go back to waiting. A track is in one place at a time: waiting, looked at, or played in the
-// period being played. It is counted down to the present only when it is looked at or plays,
-// across any number of tempo changes in one go (RATE_TIMELINE).
+// go back to waiting, once the period with the change is over. A track waits, is looked at (the
+// places of its earlier looks are passed over where they still lie), or has played in the period
+// being played. It is counted down to the present only when it is looked at or plays, across any
+// number of tempo changes in one go (RATE_TIMELINE).
 class SONG_RUNNER {
   public:
     SONG_RUNNER(MIDI_FILE* song, uint32_t nMaxPeriods, MIDI_PERIOD_SINK& sink)
         : song(song), nMaxPeriods(nMaxPeriods), stamper(sink), synced(song->nTracks),
-          groups(256) {}
+          looks(song->nTracks), groups(256) {}
 
     SONG_RUN Run() {
         if (!nMaxPeriods) return {SONG_TOO_LONG, 0};
@@ -122,6 +132,8 @@ class SONG_RUNNER {
     // still get changes from tracks before it while that period is played: that period is
     // counted on top, at the rate the track has in it so far.
     void LookAhead(int i) {
+        ++looks[i].nLook;
+        looks[i].nChanges = timeline->Changes();
         uint32_t& nSynced = synced[i];
         float& fTicksToNext = song->lpTracks[i].fTicksToNext;
         const uint32_t nStart = timeline->LastStart();
@@ -149,13 +161,29 @@ class SONG_RUNNER {
         // It stays as it is, or goes past the most periods, unless the tempo changes.
         if (run.nEnd == COUNTDOWN_STILL) nLastStill = std::max(nLastStill, nAt);
         nLimited += run.nEnd == COUNTDOWN_LIMIT;
-        resting.push_back(i);
+        resting.push_back({i, looks[i].nLook});
+        ToCheck(i);
     }
 
     void Due(uint32_t nPeriod, int i) {
-        due.push_back({nPeriod, i});
-        std::push_heap(due.begin(), due.end(), std::greater<>());
+        const bool bNow = bPlaying && nPeriod == stamper.nPeriod;
+        std::vector<DUE>& into = bNow ? dueNow : due;
+        into.push_back({nPeriod, i, looks[i].nLook});
+        std::push_heap(into.begin(), into.end(), std::greater<>());
+        if (!bNow) ToCheck(i);
     }
+
+    // After a tempo change in the period being played, a track looked at is looked at again when
+    // the period comes to it, if a change came after its look; one the period has passed has the
+    // rate it has in it for good.
+    void ToCheck(int i) {
+        if (!bChangedNow || i <= iPlayed) return;
+        check.push_back({i, looks[i].nLook});
+        std::push_heap(check.begin(), check.end(), std::greater<>());
+    }
+
+    bool Live(int i, uint32_t nLook) const { return looks[i].nLook == nLook; }
+    bool Stale(int i) const { return looks[i].nChanges != timeline->Changes(); }
 
     // The track waits at its key, among those of its float exponent.
     void Wait(int i) {
@@ -243,32 +271,54 @@ class SONG_RUNNER {
     }
 
     // The period the first looked-at track is due in, or NONE.
-    uint64_t FirstDue() const { return due.empty() ? NONE : due.front().nPeriod; }
+    uint64_t FirstDue() {
+        while (!due.empty() && !Live(due.front().iTrack, due.front().nLook))
+            TakeFirst(due);
+        return due.empty() ? NONE : due.front().nPeriod;
+    }
 
-    int TakeFirstDue() {
-        std::pop_heap(due.begin(), due.end(), std::greater<>());
-        const int i = due.back().iTrack;
-        due.pop_back();
-        return i;
+    template <typename PLACED> static PLACED TakeFirst(std::vector<PLACED>& heap) {
+        std::pop_heap(heap.begin(), heap.end(), std::greater<>());
+        const PLACED first = heap.back();
+        heap.pop_back();
+        return first;
     }
 
     // Plays the period stamper.nPeriod, in which some track has an event due: as PlayTick, the
     // tracks in index order, and a tempo change acts on the tracks after it in that same period.
-    // Every track that can be due in the period is looked at before any of them plays. Returns
-    // whether any track still runs.
+    // Every track that can be due in the period is looked at before any of them plays. A track
+    // looked at before a tempo change in it is looked at again when the period comes to it, when
+    // every change before it in the period has been made. Returns whether any track still runs.
     bool PlayPeriod() {
         const uint32_t nPeriod = stamper.nPeriod;
+        bPlaying = true;
+        while (FirstDue() == nPeriod) {
+            dueNow.push_back(TakeFirst(due));
+            std::push_heap(dueNow.begin(), dueNow.end(), std::greater<>());
+        }
         for (;;) {
             size_t iGroup;
             while (FirstBound(iGroup) <= nPeriod)
                 LookAhead(TakeFirstBound(iGroup));
-            if (FirstDue() != nPeriod) break;
-            const int i = TakeFirstDue();
+            const int iNext = dueNow.empty() ? INT_MAX : dueNow.front().iTrack;
+            if (!check.empty() && check.front().iTrack < iNext) {
+                const PLACE place = TakeFirst(check);
+                if (Live(place.iTrack, place.nLook) && Stale(place.iTrack))
+                    LookAhead(place.iTrack);
+                continue;
+            }
+            if (dueNow.empty()) break;
+            const int i = TakeFirst(dueNow).iTrack;
+            if (Stale(i)) {
+                LookAhead(i);
+                continue;
+            }
             MIDI_TRACK& track = song->lpTracks[i];
             if (synced[i] < nPeriod)
                 track.fTicksToNext =
                     timeline->CountDown(track.fTicksToNext, i, synced[i], nPeriod - 1);
             const double dRate = TicksPerPeriod(song);
+            iPlayed = i;
             if (PlayTrackTick(song, i, stamper)) {
                 --nRunning;
             } else {
@@ -277,22 +327,38 @@ class SONG_RUNNER {
             }
             if (TicksPerPeriod(song) != dRate) ChangeRate(i);
         }
+        bPlaying = false;
+        iPlayed = -1;
+        if (bChangedNow) {
+            // The looked-at tracks were looked at for rates that no longer follow.
+            for (const DUE& looked : due)
+                if (Live(looked.iTrack, looked.nLook)) Wait(looked.iTrack);
+            due.clear();
+            for (const PLACE& place : resting)
+                if (Live(place.iTrack, place.nLook)) Wait(place.iTrack);
+            resting.clear();
+            nLastStill = 0;
+            nLimited = 0;
+            bChangedNow = false;
+        }
         WaitAnew();
         return nRunning > 0;
     }
 
-    // Track iChanged has changed the tempo in this period. The tracks looked at were looked at
-    // for the old rate: they wait again, and every group's earliest period is worked out anew.
+    // Track iChanged has changed the tempo in this period: every group's earliest period is worked
+    // out anew, and the tracks looked at are to be checked as the period comes to them.
     void ChangeRate(int iChanged) {
         timeline->Change(stamper.nPeriod, iChanged, rates.Add(TicksPerPeriod(song)));
-        for (const DUE& looked : due)
-            Wait(looked.iTrack);
-        due.clear();
-        for (const int i : resting)
-            Wait(i);
-        resting.clear();
-        nLastStill = 0;
-        nLimited = 0;
+        if (!bChangedNow) {
+            bChangedNow = true;
+            for (const DUE& looked : due)
+                if (looked.iTrack > iChanged && Live(looked.iTrack, looked.nLook))
+                    check.push_back({looked.iTrack, looked.nLook});
+            for (const PLACE& place : resting)
+                if (place.iTrack > iChanged && Live(place.iTrack, place.nLook))
+                    check.push_back(place);
+            std::make_heap(check.begin(), check.end(), std::greater<>());
+        }
         queue.clear();
         active.erase(std::remove_if(active.begin(), active.end(),
                                     [this](size_t iGroup) {
@@ -319,13 +385,26 @@ class SONG_RUNNER {
     // For each track, the period its countdown has been counted down to: its fTicksToNext holds
     // after the period before.
     std::vector<uint32_t> synced;
+    // For each track, its number of looks, and the number of tempo changes made at the last one.
+    struct LOOK {
+        uint32_t nLook;
+        size_t nChanges;
+    };
+    std::vector<LOOK> looks;
     std::vector<GROUP> groups;    // by float exponent
     std::vector<size_t> active;   // the groups that may have tracks
     std::vector<size_t> stale;    // the groups whose earliest period is to be worked out anew
     std::vector<GROUP_DUE> queue; // a heap of the groups by earliest period, the first first
-    // The looked-at tracks that are due at the rate in force, a heap with the earliest first.
-    std::vector<DUE> due;
-    std::vector<int> resting; // the looked-at tracks that are not
+    // The looked-at tracks due after the period being played, or any when none is, at the rate
+    // in force, a heap with the earliest first; and those due in the period being played, the
+    // first first.
+    std::vector<DUE> due, dueNow;
+    bool bPlaying = false;      // whether a period is being played
+    bool bChangedNow = false;   // whether the tempo has changed in it
+    int iPlayed = -1;           // the last track played in it
+    std::vector<PLACE> resting; // the looked-at tracks that are not due
+    // The looked-at tracks to check as the period being played comes to them, the first first.
+    std::vector<PLACE> check;
     std::vector<int> rewait;  // the tracks played in the period, to wait once it is over
     uint32_t nLastStill = 0;  // the latest period from which a resting countdown stands still
     int nLimited = 0;         // tracks still counting down after the most periods asked for
