@@ -173,8 +173,8 @@ class SONG_RUNNER {
         if (!bNow) ToCheck(i);
     }
 
-    // After a tempo change in the period being played, a track looked at is looked at again when
-    // the period comes to it, if a change came after its look; one the period has passed has the
+    // After a tempo change in the period being played, a track looked at waits again when the
+    // period comes to it, if a change came after its look; one the period has passed has the
     // rate it has in it for good.
     void ToCheck(int i) {
         if (!bChangedNow || i <= iPlayed) return;
@@ -185,8 +185,10 @@ class SONG_RUNNER {
     bool Live(int i, uint32_t nLook) const { return looks[i].nLook == nLook; }
     bool Stale(int i) const { return looks[i].nChanges != timeline->Changes(); }
 
-    // The track waits at its key, among those of its float exponent.
+    // The track waits at its key, among those of its float exponent; the places of its looks are
+    // left.
     void Wait(int i) {
+        ++looks[i].nLook;
         const float fTicksToNext = song->lpTracks[i].fTicksToNext;
         uint32_t bits;
         std::memcpy(&bits, &fTicksToNext, sizeof bits);
@@ -287,8 +289,9 @@ class SONG_RUNNER {
     // Plays the period stamper.nPeriod, in which some track has an event due: as PlayTick, the
     // tracks in index order, and a tempo change acts on the tracks after it in that same period.
     // Every track that can be due in the period is looked at before any of them plays. A track
-    // looked at before a tempo change in it is looked at again when the period comes to it, when
-    // every change before it in the period has been made. Returns whether any track still runs.
+    // looked at before a tempo change in it is looked at again when its turn comes, or waits
+    // again when the period comes to it if it is due later, once every change before it in the
+    // period has been made. Returns whether any track still runs.
     bool PlayPeriod() {
         const uint32_t nPeriod = stamper.nPeriod;
         bPlaying = true;
@@ -303,8 +306,7 @@ class SONG_RUNNER {
             const int iNext = dueNow.empty() ? INT_MAX : dueNow.front().iTrack;
             if (!check.empty() && check.front().iTrack < iNext) {
                 const PLACE place = TakeFirst(check);
-                if (Live(place.iTrack, place.nLook) && Stale(place.iTrack))
-                    LookAhead(place.iTrack);
+                if (Live(place.iTrack, place.nLook) && Stale(place.iTrack)) Wait(place.iTrack);
                 continue;
             }
             if (dueNow.empty()) break;
