@@ -130,6 +130,33 @@ BYTES NotesAmongTempoTracks(int nTracks, int nChangers) {
     return Song(1, 96, tracks);
 }
 
+// nTracks tracks, each of which changes the tempo nRounds times, 1,000 to 12,000 ticks apart or,
+// if bSameTicks, every 2,000 ticks, as every other track does, and then plays a note.
+BYTES TempoFromEveryTrack(int nTracks, int nRounds, bool bSameTicks) {
+    std::mt19937 random(6);
+    auto between = [&](uint32_t least, uint32_t most) {
+        return std::uniform_int_distribution<uint32_t>(least, most)(random);
+    };
+    std::vector<BYTES> tracks;
+    for (int i = 0; i < nTracks; ++i) {
+        BYTES track;
+        for (int k = 0; k < nRounds; ++k) {
+            const uint32_t tempo = between(100000, 900000);
+            track = Join({track,
+                          VarLen(bSameTicks ? 2000 : between(1000, 12000)),
+                          {0xFF, 0x51, 0x03, uint8_t(tempo >> 16), uint8_t(tempo >> 8),
+                           uint8_t(tempo)}});
+        }
+        tracks.push_back(Join({track,
+                               VarLen(between(1, 5000)),
+                               {0x90, 60, 64},
+                               VarLen(between(1, 500)),
+                               {0x80, 60, 0},
+                               EndOfTrack()}));
+    }
+    return Song(1, 96, tracks);
+}
+
 // One track of 40 notes 3,000,000 ticks (over four hours) apart: the checker stops it at a day.
 BYTES PastADay() {
     BYTES track;
@@ -199,6 +226,8 @@ int main() {
         {"32767 tracks, one note, 1000 tempo changes", NotesAmongTempoChanges(32767, 1000), 1.0},
         {"32767 tracks, one note, 10000 tempo changes", NotesAmongTempoChanges(32767, 10000), 1.0},
         {"32767 tracks, 301 of them change the tempo", NotesAmongTempoTracks(32767, 300), 1.0},
+        {"32767 tracks, every one changes the tempo", TempoFromEveryTrack(32767, 1, false), 1.0},
+        {"8000 tracks change the tempo at 8 same ticks", TempoFromEveryTrack(8000, 8, true), 1.0},
         {"one track longer than a day", PastADay(), 1.0},
     };
     const std::string path =
