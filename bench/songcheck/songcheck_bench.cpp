@@ -142,10 +142,10 @@ BYTES TempoFromEveryTrack(int nTracks, int nRounds, bool bSameTicks) {
         BYTES track;
         for (int k = 0; k < nRounds; ++k) {
             const uint32_t tempo = between(100000, 900000);
-            track = Join({track,
-                          VarLen(bSameTicks ? 2000 : between(1000, 12000)),
-                          {0xFF, 0x51, 0x03, uint8_t(tempo >> 16), uint8_t(tempo >> 8),
-                           uint8_t(tempo)}});
+            track = Join(
+                {track,
+                 VarLen(bSameTicks ? 2000 : between(1000, 12000)),
+                 {0xFF, 0x51, 0x03, uint8_t(tempo >> 16), uint8_t(tempo >> 8), uint8_t(tempo)}});
         }
         tracks.push_back(Join({track,
                                VarLen(between(1, 5000)),

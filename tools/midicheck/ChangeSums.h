@@ -8,10 +8,11 @@
 #include <vector>
 
 // A tree over the tracks that can change the tempo for every number of changes, each sharing all
-// but one path with the one before: a change costs a path, a sum a walk down two at once, as
-// deep as there are such tracks (one for a song with one tempo track) or until they meet. The values live beside the trees,
-// one array for each kind of value (a float exponent), in the order of the trees' nodes, so
-// that a kind asked for late is worked out for the changes already made in one pass.
+// but one path with the one before: a change costs a path, a sum a walk down two trees at once,
+// to their leaves (one level down for a song with one tempo track) or until they meet. The values
+// live beside the trees, one array for each kind of value (a float exponent), in the order of the
+// trees' nodes, so that a kind asked for late is worked out for the changes already made in one
+// pass.
 class CHANGE_SUMS {
   public:
     // bCanChange: for each track, whether it can change the tempo.
@@ -35,8 +36,8 @@ class CHANGE_SUMS {
             const int64_t v = value(k);
             // The ranges of a level lie after those of the levels above it.
             for (int level = 0; level <= nDepth; ++level) {
-                int64_t& sum = values.rangeSums[(size_t{1} << level) +
-                                                (changers[k] >> (nDepth - level))];
+                int64_t& sum =
+                    values.rangeSums[(size_t{1} << level) + (changers[k] >> (nDepth - level))];
                 sum += v;
                 values.nodeSums[iNode++] = sum;
             }

@@ -42,17 +42,20 @@ void RATE_TIMELINE::Change(uint32_t nPeriod, int iTrack, uint32_t iRate) {
         // to the changer, and the periods after it one at the new rate.
         const SEGMENT last = segments.back();
         if (last.nStart < nPeriod)
-            segments.push_back({nPeriod, last.iRate, last.nChanges, last.dRate, last.dRate,
-                                last.dReach + static_cast<double>(nPeriod - last.nStart) *
-                                                  last.dRate});
+            segments.push_back(
+                {nPeriod, last.iRate, last.nChanges, last.dRate, last.dRate,
+                 last.dReach + static_cast<double>(nPeriod - last.nStart) * last.dRate});
         segments.push_back({nPeriod + 1, iRate, 0, dRate, dRate, 0});
         nChangedIn = nPeriod;
     }
+    // The tracks after the changer have the new rate in the period, every track after it.
     SEGMENT& in = segments[segments.size() - 2];
     SEGMENT& after = segments.back();
     in.dMost = std::max(in.dMost, dRate);
-    after = {nPeriod + 1, iRate, static_cast<uint32_t>(changes.size() + 1), dRate, dRate,
-             in.dReach + in.dMost};
+    after.iRate = iRate;
+    after.nChanges = static_cast<uint32_t>(changes.size() + 1);
+    after.dRate = after.dMost = dRate;
+    after.dReach = in.dReach + in.dMost;
     changes.push_back({iTrack, iBefore, iRate});
     changeSums.Add(iTrack);
 }
@@ -225,8 +228,7 @@ size_t RATE_TIMELINE::Leap(float& fTicksToNext, int iTrack, size_t j, uint32_t n
     }
     if (lo == j) return j;
     // k stays in [2^23, 2^24): the product is a normal float, exactly.
-    fTicksToNext =
-        static_cast<float>(static_cast<double>(k - nLo) * PowerOfTwo(exponent - 150));
+    fTicksToNext = static_cast<float>(static_cast<double>(k - nLo) * PowerOfTwo(exponent - 150));
     return lo;
 }
 
@@ -238,8 +240,8 @@ size_t RATE_TIMELINE::Guess(const STEPS& at, size_t lo, size_t hi, int64_t nLo, 
     const double share = static_cast<double>(nMost - nLo) / static_cast<double>(nHi - nLo);
     const double target = static_cast<double>(at.nTaken[lo]) +
                           share * static_cast<double>(at.nTaken[hi] - at.nTaken[lo]);
-    const auto after = std::upper_bound(first + lo, first + hi, target,
-                                        [](double x, int64_t n) { return x < n; });
+    const auto after =
+        std::upper_bound(first + lo, first + hi, target, [](double x, int64_t n) { return x < n; });
     const size_t guess = static_cast<size_t>(after - first) - 1;
     return std::min(std::max(guess, lo + 1), hi - 1);
 }

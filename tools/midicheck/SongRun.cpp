@@ -407,10 +407,10 @@ class SONG_RUNNER {
     std::vector<PLACE> resting; // the looked-at tracks that are not due
     // The looked-at tracks to check as the period being played comes to them, the first first.
     std::vector<PLACE> check;
-    std::vector<int> rewait;  // the tracks played in the period, to wait once it is over
-    uint32_t nLastStill = 0;  // the latest period from which a resting countdown stands still
-    int nLimited = 0;         // tracks still counting down after the most periods asked for
-    int nRunning = 0;         // tracks that have not ended
+    std::vector<int> rewait; // the tracks played in the period, to wait once it is over
+    uint32_t nLastStill = 0; // the latest period from which a resting countdown stands still
+    int nLimited = 0;        // tracks still counting down after the most periods asked for
+    int nRunning = 0;        // tracks that have not ended
 };
 
 } // namespace
