@@ -77,16 +77,16 @@ size_t RATE_TIMELINE::SegmentOf(uint32_t nPeriod) const {
     return static_cast<size_t>(after - segments.begin()) - 1;
 }
 
-double RATE_TIMELINE::RateIn(size_t j, int iTrack) const {
+uint32_t RATE_TIMELINE::RateIndexIn(size_t j, int iTrack) const {
     const SEGMENT& segment = segments[j];
     if (j + 1 == segments.size() || segments[j + 1].nChanges == segment.nChanges)
-        return segment.dRate;
+        return segment.iRate;
     // The period's changes, made in the order of the tracks: the last one before iTrack.
     const auto first = changes.begin() + segment.nChanges;
     const auto after =
         std::lower_bound(first, changes.begin() + segments[j + 1].nChanges, iTrack,
                          [](const CHANGE& change, int i) { return change.iTrack < i; });
-    return after == first ? segment.dRate : rates->Rate(std::prev(after)->iAfter);
+    return after == first ? segment.iRate : std::prev(after)->iAfter;
 }
 
 float RATE_TIMELINE::CountDown(float fTicksToNext, int iTrack, uint32_t nFrom, uint32_t nTo) {
@@ -152,10 +152,10 @@ size_t RATE_TIMELINE::Leap(float& fTicksToNext, int iTrack, size_t j, uint32_t n
                changeSums.Between(at.changed, segments[j].nChanges, segments[x].nChanges, iTrack);
     };
     const auto stepIn = [&](size_t x) {
-        int64_t nStep = at.nTaken[x + 1] - at.nTaken[x];
-        for (uint32_t c = segments[x].nChanges; c < segments[x + 1].nChanges; ++c)
-            if (changes[c].iTrack < iTrack) nStep += Difference(changes[c], exponent);
-        return nStep;
+        // A period in which the tempo changes is a segment of one period.
+        if (segments[x + 1].nChanges == segments[x].nChanges)
+            return at.nTaken[x + 1] - at.nTaken[x];
+        return Steady(RateIndexIn(x, iTrack), exponent);
     };
     const int64_t k = (bits & 0x7FFFFF) | 0x800000;
     const int64_t nMost = k - (int64_t{1} << 23) - 1;

@@ -78,8 +78,9 @@ class RATE_TIMELINE {
     };
     // The segment period nPeriod lies in.
     size_t SegmentOf(uint32_t nPeriod) const;
-    // The rate track iTrack has in segment j.
-    double RateIn(size_t j, int iTrack) const;
+    // The rate track iTrack has in segment j, and its index in rates.
+    double RateIn(size_t j, int iTrack) const { return rates->Rate(RateIndexIn(j, iTrack)); }
+    uint32_t RateIndexIn(size_t j, int iTrack) const;
     // The whole segments from index j on that end by nTo and keep fTicksToNext's exponent, taken
     // in one go by track iTrack; returns the index of the segment it then lies in.
     size_t Leap(float& fTicksToNext, int iTrack, size_t j, uint32_t nTo);
