@@ -328,6 +328,18 @@ TEST(MidiSequencer, SongRunPlaysAsThePlainEnginePlays) {
     EXPECT_GT(counts[SONG_STALLED], 5);
     EXPECT_GT(counts[SONG_TOO_LONG], 5);
 
+    // A countdown far from its event, where the float grid rounds each period's step up past the
+    // rate, beside a track that plays all along: it must be looked at before it is due.
+    for (const auto& [tempo, delta] : {std::pair{146812u, 206727u}, std::pair{1084235u, 282398u}}) {
+        BYTES other;
+        for (int k = 0; k < 60; ++k)
+            other = Join({other, NoteOn(VarLen(delta / 50), 61)});
+        ExpectPlainRun(
+            Format1(96, {Join({SetTempo({0}, tempo), NoteOn(VarLen(delta), 60), EndOfTrack()}),
+                         Join({other, EndOfTrack()})}),
+            4000000, static_cast<int>(tempo));
+    }
+
     // Every track changes the tempo at the same ticks, round after round, with notes between:
     // periods in which many tracks change the tempo while many others are due.
     for (int n = 0; n < 12; ++n) {

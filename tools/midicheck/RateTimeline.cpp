@@ -8,9 +8,11 @@
 
 namespace {
 
-// The float spacing of a countdown with the float exponent e.
-double Spacing(int exponent) {
-    return PowerOfTwo(std::max(exponent, 1) - 150);
+// The most a period can take off a countdown with the float exponent e beyond its rate: the
+// rounding to float takes off at most half the float spacing there, and the rounding to double
+// before it under 2^-29 of it (the countdown is below 2^24 spacings).
+double Overshoot(int exponent) {
+    return PowerOfTwo(std::max(exponent, 1) - 151) * (1 + 0x1p-20);
 }
 
 } // namespace
@@ -249,19 +251,20 @@ size_t RATE_TIMELINE::Guess(const STEPS& at, size_t lo, size_t hi, int64_t nLo, 
 double RATE_TIMELINE::Reach(uint32_t nPeriod, int exponent) const {
     const SEGMENT& segment = segments[SegmentOf(nPeriod)];
     return segment.dReach + static_cast<double>(nPeriod - segment.nStart) * segment.dMost +
-           static_cast<double>(nPeriod) * Spacing(exponent);
+           static_cast<double>(nPeriod) * Overshoot(exponent);
 }
 
-// Each period takes off less than its rate and the spacing: the two roundings, to double and to
-// float, are each under half the float spacing at the countdown, which it never grows past. So
-// a countdown is due in period p only once Reach(p + 1) - Reach(synced) exceeds it. The sums in
+// Each period takes off at most its rate and the overshoot at the countdown's exponent, which it
+// never grows past. So a countdown is due in period p only once Reach(p + 1) - Reach(synced)
+// exceeds it. The sums in
 // double are off by less than 2^-52 per addition of what they sum up to, which the slack and
 // the factor below more than cover, so the period found is never after the exact one.
 uint32_t RATE_TIMELINE::LeastDue(double key, int exponent, uint32_t nLimit) const {
     const SEGMENT& last = segments.back();
     const double slack = static_cast<double>(segments.size() + 8) * 0x1p-50 * key;
     const double base = Reach(last.nStart, exponent);
-    const double periods = (key - slack - base) / (last.dRate + Spacing(exponent)) * (1 - 0x1p-50);
+    const double periods =
+        (key - slack - base) / (last.dRate + Overshoot(exponent)) * (1 - 0x1p-50);
     if (!(periods >= 1)) return std::min(last.nStart - 1, nLimit);
     if (!(periods < static_cast<double>(nLimit))) return nLimit;
     // Reach(p + 1) reaches key - slack at the earliest after `periods` periods from nStart.
