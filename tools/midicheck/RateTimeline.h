@@ -54,8 +54,8 @@ class RATE_TIMELINE {
     float CountDown(float fTicksToNext, int iTrack, uint32_t nFrom, uint32_t nTo);
 
     // A period takes off a countdown with the float exponent e at most the greatest rate a
-    // track has in it and what its roundings can add at e (LeastDue). Reach(p, e) is the sum of that over
-    // the periods before p, as a double whose error the functions below allow for.
+    // track has in it and what its roundings can add at e (LeastDue). Reach(p, e) is the sum of
+    // that over the periods before p, as a double whose error the functions below allow for.
     double Reach(uint32_t nPeriod, int exponent) const;
     // The earliest period p at which a countdown that waits with key = its ticks + Reach(the
     // period it has counted down to, e) can be due, if the rate in force stays: every period
