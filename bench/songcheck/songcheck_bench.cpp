@@ -28,6 +28,12 @@ BYTES VarLen(uint32_t value) {
     return bytes;
 }
 
+// A Set Tempo event delta ticks after the one before.
+BYTES SetTempo(uint32_t delta, uint32_t tempo) {
+    return Join({VarLen(delta),
+                 {0xFF, 0x51, 0x03, uint8_t(tempo >> 16), uint8_t(tempo >> 8), uint8_t(tempo)}});
+}
+
 BYTES Song(uint16_t format, uint16_t division, const std::vector<BYTES>& tracks) {
     BYTES song = MidiHeader(format, uint16_t(tracks.size()), division);
     for (const BYTES& track : tracks)
@@ -62,10 +68,7 @@ BYTES NotesScattered(int nTracks) {
         BYTES track;
         for (int k = 0; i == 0 && k < 20; ++k) {
             const uint32_t tempo = 100000 + upTo(800000);
-            track = Join(
-                {track,
-                 VarLen(1000 + upTo(19000)),
-                 {0xFF, 0x51, 0x03, uint8_t(tempo >> 16), uint8_t(tempo >> 8), uint8_t(tempo)}});
+            track = Join({track, SetTempo(1000 + upTo(19000), tempo)});
         }
         for (int k = 0; k < 3; ++k)
             track = Join(
@@ -85,10 +88,7 @@ BYTES NotesAmongTempoChanges(int nTracks, int nChanges) {
     std::vector<BYTES> tracks(1);
     for (int k = 0; k < nChanges; ++k) {
         const uint32_t tempo = between(100000, 900000);
-        tracks[0] =
-            Join({tracks[0],
-                  VarLen(200),
-                  {0xFF, 0x51, 0x03, uint8_t(tempo >> 16), uint8_t(tempo >> 8), uint8_t(tempo)}});
+        tracks[0] = Join({tracks[0], SetTempo(200, tempo)});
     }
     tracks[0] = Join({tracks[0], EndOfTrack()});
     for (int i = 1; i < nTracks; ++i)
@@ -114,10 +114,7 @@ BYTES NotesAmongTempoTracks(int nTracks, int nChangers) {
         if (i % (nTracks / nChangers) == 0) {
             for (int k = 0; k < 30; ++k) {
                 const uint32_t tempo = between(100000, 900000);
-                track = Join({track,
-                              VarLen(between(1000, 12000)),
-                              {0xFF, 0x51, 0x03, uint8_t(tempo >> 16), uint8_t(tempo >> 8),
-                               uint8_t(tempo)}});
+                track = Join({track, SetTempo(between(1000, 12000), tempo)});
             }
         } else {
             track = Join({VarLen(between(20000, 2000000)),
@@ -142,10 +139,7 @@ BYTES TempoFromEveryTrack(int nTracks, int nRounds, bool bSameTicks) {
         BYTES track;
         for (int k = 0; k < nRounds; ++k) {
             const uint32_t tempo = between(100000, 900000);
-            track = Join(
-                {track,
-                 VarLen(bSameTicks ? 2000 : between(1000, 12000)),
-                 {0xFF, 0x51, 0x03, uint8_t(tempo >> 16), uint8_t(tempo >> 8), uint8_t(tempo)}});
+            track = Join({track, SetTempo(bSameTicks ? 2000 : between(1000, 12000), tempo)});
         }
         tracks.push_back(Join({track,
                                VarLen(between(1, 5000)),

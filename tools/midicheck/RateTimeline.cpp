@@ -166,6 +166,21 @@ size_t RATE_TIMELINE::Leap(float& fTicksToNext, int iTrack, size_t j, uint32_t n
     // stands for past the end.
     size_t lo = j, hi = jLast + 1;
     int64_t nLo = 0, nHi = 0;
+    // Segment x, where the track has taken n, narrows it down.
+    const auto narrow = [&](size_t x, int64_t n) {
+        if (n <= nMost) {
+            lo = x;
+            nLo = n;
+        } else {
+            hi = x;
+            nHi = n;
+        }
+    };
+    // Up to nSegments segments after lo, one by one.
+    const auto walk = [&](size_t nSegments) {
+        for (size_t n = 0; n < nSegments && lo + 1 < hi; ++n)
+            narrow(lo + 1, nLo + stepIn(lo));
+    };
     if (!bFew) {
         // A first guess, where the steps at the rates the segments begin with would end it,
         // and the segments just before it one by one.
@@ -173,61 +188,23 @@ size_t RATE_TIMELINE::Leap(float& fTicksToNext, int iTrack, size_t j, uint32_t n
         const size_t guess = static_cast<size_t>(
             std::upper_bound(first + j, first + jLast + 1, at.nTaken[j] + nMost) - first - 1);
         if (guess > j) {
-            const int64_t nGuess = taken(guess);
-            if (nGuess <= nMost) {
-                lo = guess;
-                nLo = nGuess;
-            } else {
-                hi = guess;
-                nHi = nGuess;
-                for (size_t n = 0; n < SCANNED && hi - 1 > lo; ++n) {
-                    const int64_t nBefore = nHi - stepIn(hi - 1);
-                    if (nBefore <= nMost) {
-                        lo = hi - 1;
-                        nLo = nBefore;
-                        break;
-                    }
-                    --hi;
-                    nHi = nBefore;
-                }
-            }
+            narrow(guess, taken(guess));
+            if (hi == guess)
+                for (size_t n = 0; n < SCANNED && lo + 1 < hi; ++n)
+                    narrow(hi - 1, nHi - stepIn(hi - 1));
         }
     }
-    // The segments just after lo one by one.
-    for (size_t n = 0; n < SCANNED && lo + 1 < hi; ++n) {
-        const int64_t nNext = nLo + stepIn(lo);
-        if (nNext > nMost) {
-            hi = lo + 1;
-            break;
-        }
-        ++lo;
-        nLo = nNext;
-    }
-    if (lo + 1 < hi && hi > jLast) {
-        hi = jLast;
-        nHi = taken(jLast);
-        if (nHi <= nMost) lo = hi, nLo = nHi;
-    }
+    walk(SCANNED);
+    if (lo + 1 < hi && hi > jLast) narrow(jLast, taken(jLast));
     bool bGuess = true;
     while (hi - lo > SCANNED) {
         const size_t nWide = hi - lo;
         const size_t mid = bGuess ? Guess(at, lo, hi, nLo, nHi, nMost) : lo + nWide / 2;
-        const int64_t nMid = taken(mid);
-        if (nMid <= nMost) {
-            lo = mid;
-            nLo = nMid;
-        } else {
-            hi = mid;
-            nHi = nMid;
-        }
+        narrow(mid, taken(mid));
         // A guess that does not halve the segments left is followed by a halving.
         bGuess = !bGuess || hi - lo <= nWide / 2;
     }
-    for (; lo + 1 < hi; ++lo) {
-        const int64_t nNext = nLo + stepIn(lo);
-        if (nNext > nMost) break;
-        nLo = nNext;
-    }
+    walk(SCANNED);
     if (lo == j) return j;
     // k stays in [2^23, 2^24): the product is a normal float, exactly.
     fTicksToNext = static_cast<float>(static_cast<double>(k - nLo) * PowerOfTwo(exponent - 150));
