@@ -328,6 +328,23 @@ TEST(MidiSequencer, SongRunPlaysAsThePlainEnginePlays) {
     EXPECT_GT(counts[SONG_STALLED], 5);
     EXPECT_GT(counts[SONG_TOO_LONG], 5);
 
+    // Tempo changes from a track that writes their length in two bytes, which the loader takes,
+    // among tracks counting down across them.
+    const auto longTempo = [](uint8_t delta, uint32_t tempo) {
+        return BYTES{
+            delta,         0xFF, 0x51, 0x80, 0x03, uint8_t(tempo >> 16), uint8_t(tempo >> 8),
+            uint8_t(tempo)};
+    };
+    ExpectPlainRun(
+        Format1(7, {Join({longTempo(8, 0x135BAC), longTempo(1, 0x064F4B), EndOfTrack()}),
+                    Join({SetTempo({0x49}, 0x0449C6), NoteOn({0}, 60), EndOfTrack()}),
+                    Join({SetTempo({2}, 0x08ACE8), SetTempo({1}, 0x07A120), SetTempo({1}, 0x001377),
+                          EndOfTrack()}),
+                    Join({SetTempo({1}, 0x00144B), SetTempo({1}, 0x0B31DD), EndOfTrack()}),
+                    Join({SetTempo({10}, 0x0CD8AA), SetTempo({1}, 0x1CCF50),
+                          SetTempo({1}, 0x07A120), EndOfTrack()})}),
+        MAX_PERIODS, 2000);
+
     // A countdown far from its event, where the float grid rounds each period's step up past the
     // rate, beside a track that plays all along: it must be looked at before it is due.
     for (const auto& [tempo, delta] : {std::pair{146812u, 206727u}, std::pair{1084235u, 282398u}}) {

@@ -68,9 +68,10 @@ struct GROUP_DUE {
 constexpr uint64_t NONE = UINT64_MAX;
 
 // Whether each track can change the tempo: whether its data hold the start of a Set Tempo
-// anywhere, which takes in every one it has, and now and then a track that has none.
+// anywhere (its length may be written in more bytes than one), which takes in every one it has,
+// and now and then a track that has none.
 std::vector<bool> TempoTracks(const MIDI_FILE* song) {
-    static constexpr uint8_t SET_TEMPO[] = {0xFF, 0x51, 0x03};
+    static constexpr uint8_t SET_TEMPO[] = {0xFF, 0x51};
     std::vector<bool> bCanChange(song->nTracks);
     for (int i = 0; i < song->nTracks; ++i) {
         const MIDI_TRACK& track = song->lpTracks[i];
