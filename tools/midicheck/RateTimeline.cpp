@@ -33,8 +33,32 @@ int64_t RATE_STEPS::Step(uint32_t iRate, int exponent) {
 
 RATE_TIMELINE::RATE_TIMELINE(uint32_t nFirst, RATE_STEPS& rates, uint32_t iRate,
                              const std::vector<bool>& bCanChange)
-    : rates(&rates), segments{{nFirst, iRate, 0, rates.Rate(iRate), rates.Rate(iRate), 0}},
-      changeSums(bCanChange), steps(256) {}
+    : rates(&rates), nTempoBefore(bCanChange.size()),
+      bandOf(bCanChange.size()), segments{{nFirst, iRate, 0, rates.Rate(iRate)}},
+      changeSums(bCanChange), steps(256) {
+    for (size_t i = 0; i < bCanChange.size(); ++i) {
+        nTempoBefore[i] = nTempoTracks;
+        nTempoTracks += bCanChange[i];
+    }
+    nBands = std::min(MAX_BANDS, nTempoTracks + 1);
+    for (size_t i = 0; i < bCanChange.size(); ++i)
+        bandOf[i] = static_cast<uint8_t>(BandOfRank(nTempoBefore[i]));
+    bands.assign(nBands, {rates.Rate(iRate), 0});
+}
+
+int RATE_TIMELINE::BandOfRank(int nBefore) const {
+    return static_cast<int>(int64_t{nBefore} * nBands / (nTempoTracks + 1));
+}
+
+void RATE_TIMELINE::AddSegment(const SEGMENT& segment) {
+    const size_t j = segments.size() - 1;
+    const double nPeriods = static_cast<double>(segment.nStart - segments[j].nStart);
+    for (int b = 0; b < nBands; ++b) {
+        const BAND& before = BandIn(j, b);
+        bands.push_back({segment.dRate, before.dReach + nPeriods * before.dMost});
+    }
+    segments.push_back(segment);
+}
 
 void RATE_TIMELINE::Change(uint32_t nPeriod, int iTrack, uint32_t iRate) {
     const uint32_t iBefore = segments.back().iRate;
@@ -43,21 +67,26 @@ void RATE_TIMELINE::Change(uint32_t nPeriod, int iTrack, uint32_t iRate) {
         // The period becomes a segment of its own, at the rate it began with for the tracks up
         // to the changer, and the periods after it one at the new rate.
         const SEGMENT last = segments.back();
-        if (last.nStart < nPeriod)
-            segments.push_back(
-                {nPeriod, last.iRate, last.nChanges, last.dRate, last.dRate,
-                 last.dReach + static_cast<double>(nPeriod - last.nStart) * last.dRate});
-        segments.push_back({nPeriod + 1, iRate, 0, dRate, dRate, 0});
+        if (last.nStart < nPeriod) AddSegment({nPeriod, last.iRate, last.nChanges, last.dRate});
+        AddSegment({nPeriod + 1, iRate, 0, dRate});
         nChangedIn = nPeriod;
     }
-    // The tracks after the changer have the new rate in the period, every track after it.
-    SEGMENT& in = segments[segments.size() - 2];
+    // The tracks after the changer have the new rate in the period, every track after it: the
+    // bands of those alone have it as their greatest, the band with tracks on both sides has it
+    // besides.
+    const size_t jIn = segments.size() - 2;
+    const int nAfter = nTempoBefore[iTrack] + 1;
+    const int iFirst = BandOfRank(nAfter);
+    for (int b = iFirst; b < nBands; ++b) {
+        double& dMost = BandIn(jIn, b).dMost;
+        dMost = b == iFirst && BandOfRank(nAfter - 1) == b ? std::max(dMost, dRate) : dRate;
+    }
     SEGMENT& after = segments.back();
-    in.dMost = std::max(in.dMost, dRate);
     after.iRate = iRate;
     after.nChanges = static_cast<uint32_t>(changes.size() + 1);
-    after.dRate = after.dMost = dRate;
-    after.dReach = in.dReach + in.dMost;
+    after.dRate = dRate;
+    for (int b = 0; b < nBands; ++b)
+        BandIn(jIn + 1, b) = {dRate, BandIn(jIn, b).dReach + BandIn(jIn, b).dMost};
     changes.push_back({iTrack, iBefore, iRate});
     changeSums.Add(iTrack);
 }
@@ -225,9 +254,10 @@ size_t RATE_TIMELINE::Guess(const STEPS& at, size_t lo, size_t hi, int64_t nLo, 
     return std::min(std::max(guess, lo + 1), hi - 1);
 }
 
-double RATE_TIMELINE::Reach(uint32_t nPeriod, int exponent) const {
-    const SEGMENT& segment = segments[SegmentOf(nPeriod)];
-    return segment.dReach + static_cast<double>(nPeriod - segment.nStart) * segment.dMost +
+double RATE_TIMELINE::Reach(uint32_t nPeriod, int exponent, int iBand) const {
+    const size_t j = SegmentOf(nPeriod);
+    const BAND& band = BandIn(j, iBand);
+    return band.dReach + static_cast<double>(nPeriod - segments[j].nStart) * band.dMost +
            static_cast<double>(nPeriod) * Overshoot(exponent);
 }
 
@@ -236,10 +266,10 @@ double RATE_TIMELINE::Reach(uint32_t nPeriod, int exponent) const {
 // exceeds it. The sums in
 // double are off by less than 2^-52 per addition of what they sum up to, which the slack and
 // the factor below more than cover, so the period found is never after the exact one.
-uint32_t RATE_TIMELINE::LeastDue(double key, int exponent, uint32_t nLimit) const {
+uint32_t RATE_TIMELINE::LeastDue(double key, int exponent, int iBand, uint32_t nLimit) const {
     const SEGMENT& last = segments.back();
     const double slack = static_cast<double>(segments.size() + 8) * 0x1p-50 * key;
-    const double base = Reach(last.nStart, exponent);
+    const double base = Reach(last.nStart, exponent, iBand);
     const double periods =
         (key - slack - base) / (last.dRate + Overshoot(exponent)) * (1 - 0x1p-50);
     if (!(periods >= 1)) return std::min(last.nStart - 1, nLimit);

@@ -53,15 +53,22 @@ class RATE_TIMELINE {
     // become due, as PlayTrackTick leaves it period for period at the rates it has in them.
     float CountDown(float fTicksToNext, int iTrack, uint32_t nFrom, uint32_t nTo);
 
-    // A period takes off a countdown with the float exponent e at most the greatest rate a
-    // track has in it and what its roundings can add at e (LeastDue). Reach(p, e) is the sum of
-    // that over the periods before p, as a double whose error the functions below allow for.
-    double Reach(uint32_t nPeriod, int exponent) const;
-    // The earliest period p at which a countdown that waits with key = its ticks + Reach(the
-    // period it has counted down to, e) can be due, if the rate in force stays: every period
-    // before p leaves it above 0. May lie before the last segment (then it is due from there on
-    // at the earliest, as far as this tells), and is at most nLimit.
-    uint32_t LeastDue(double key, int exponent, uint32_t nLimit) const;
+    // The tracks fall into bands by the tempo tracks before them, as many bands as there are
+    // tempo tracks and one, up to MAX_BANDS, so that a band mostly has one rate in a period.
+    static constexpr int MAX_BANDS = 16;
+    int Bands() const { return nBands; }
+    int Band(int iTrack) const { return bandOf[iTrack]; }
+
+    // A period takes off a countdown with the float exponent e at most the greatest rate a track
+    // of its band has in it and what its roundings can add at e (LeastDue). Reach(p, e, b) is
+    // the sum of that over the periods before p, as a double whose error the functions below
+    // allow for.
+    double Reach(uint32_t nPeriod, int exponent, int iBand) const;
+    // The earliest period p at which a countdown of band b that waits with key = its ticks +
+    // Reach(the period it has counted down to, e, b) can be due, if the rate in force stays:
+    // every period before p leaves it above 0. May lie before the last segment (then it is due
+    // from there on at the earliest, as far as this tells), and is at most nLimit.
+    uint32_t LeastDue(double key, int exponent, int iBand, uint32_t nLimit) const;
 
   private:
     struct SEGMENT {
@@ -69,9 +76,18 @@ class RATE_TIMELINE {
         uint32_t iRate;    // the rate the segment's periods begin with
         uint32_t nChanges; // the changes made in the periods before nStart
         double dRate;
-        double dMost;  // the greatest rate a track has in the segment
-        double dReach; // the greatest rates of the periods before nStart, summed
     };
+    // A band's greatest rate in a segment, and those of the periods before the segment summed.
+    struct BAND {
+        double dMost;
+        double dReach;
+    };
+    BAND& BandIn(size_t j, int iBand) { return bands[j * nBands + iBand]; }
+    const BAND& BandIn(size_t j, int iBand) const { return bands[j * nBands + iBand]; }
+    // A segment after the last one, with the bands' sums where the last one leaves them.
+    void AddSegment(const SEGMENT& segment);
+    // The band of the tracks with nBefore tempo tracks before them.
+    int BandOfRank(int nBefore) const;
     struct CHANGE {
         int iTrack;
         uint32_t iBefore, iAfter; // the rate it changed from and to
@@ -86,7 +102,12 @@ class RATE_TIMELINE {
     size_t Leap(float& fTicksToNext, int iTrack, size_t j, uint32_t nTo);
 
     RATE_STEPS* rates;
+    int nTempoTracks = 0;
+    int nBands = 1;
+    std::vector<int> nTempoBefore; // for each track, the tracks before it that can change the tempo
+    std::vector<uint8_t> bandOf;
     std::vector<SEGMENT> segments;
+    std::vector<BAND> bands; // by segment and band
     std::vector<CHANGE> changes;
     uint32_t nChangedIn = 0; // the period of the last change
     CHANGE_SUMS changeSums;

@@ -47,8 +47,9 @@ struct BOUND {
     bool operator>(const BOUND& other) const { return key > other.key; }
 };
 
-// The tracks that wait with the same float exponent, the least key first, and while the rate
-// stays, the earliest period the first of them can be due in.
+// The tracks that wait with the same band (RATE_TIMELINE::Band) and float exponent (group band *
+// 256 + exponent), the least key first, and while the rate stays, the earliest period the first
+// of them can be due in.
 struct GROUP {
     std::vector<BOUND> bounds; // a heap, but for the tracks after nInHeap
     size_t nInHeap = 0;
@@ -95,13 +96,14 @@ class SONG_RUNNER {
   public:
     SONG_RUNNER(MIDI_FILE* song, uint32_t nMaxPeriods, MIDI_PERIOD_SINK& sink)
         : song(song), nMaxPeriods(nMaxPeriods), stamper(sink), synced(song->nTracks),
-          looks(song->nTracks), groups(256) {}
+          looks(song->nTracks) {}
 
     SONG_RUN Run() {
         if (!nMaxPeriods) return {SONG_TOO_LONG, 0};
         // The first period starts every track.
         if (!PlayTick(song, stamper)) return {SONG_ENDED, 1};
         timeline.emplace(1, rates, rates.Add(TicksPerPeriod(song)), TempoTracks(song));
+        groups.resize(static_cast<size_t>(timeline->Bands()) * 256);
         for (int i = 0; i < song->nTracks; ++i) {
             synced[i] = 1;
             if (song->lpTracks[i].bEnded) continue;
@@ -186,19 +188,21 @@ class SONG_RUNNER {
     bool Live(int i, uint32_t nLook) const { return looks[i].nLook == nLook; }
     bool Stale(int i) const { return looks[i].nChanges != timeline->Changes(); }
 
-    // The track waits at its key, among those of its float exponent; the places of its looks are
-    // left.
+    // The track waits at its key, among those of its band and float exponent; the places of its
+    // looks are left.
     void Wait(int i) {
         ++looks[i].nLook;
         const float fTicksToNext = song->lpTracks[i].fTicksToNext;
         uint32_t bits;
         std::memcpy(&bits, &fTicksToNext, sizeof bits);
         const int exponent = bits >> 23 & 0xFF;
-        GROUP& group = groups[exponent];
-        if (!group.bActive) active.push_back(exponent);
+        const int iBand = timeline->Band(i);
+        const size_t iGroup = static_cast<size_t>(iBand) * 256 + exponent;
+        GROUP& group = groups[iGroup];
+        if (!group.bActive) active.push_back(iGroup);
         group.bActive = true;
-        MakeStale(exponent);
-        group.bounds.push_back({fTicksToNext + timeline->Reach(synced[i], exponent), i});
+        MakeStale(iGroup);
+        group.bounds.push_back({fTicksToNext + timeline->Reach(synced[i], exponent, iBand), i});
     }
 
     // Takes the group's new tracks into its heap: one by one, or when they are many, as a tempo
@@ -258,7 +262,8 @@ class SONG_RUNNER {
         GROUP& group = groups[iGroup];
         ++group.nVersion;
         queue.push_back(
-            {timeline->LeastDue(group.bounds.front().key, static_cast<int>(iGroup), nMaxPeriods),
+            {timeline->LeastDue(group.bounds.front().key, static_cast<int>(iGroup % 256),
+                                static_cast<int>(iGroup / 256), nMaxPeriods),
              group.nVersion, iGroup});
         if (bHeap) std::push_heap(queue.begin(), queue.end(), std::greater<>());
     }
@@ -394,7 +399,7 @@ class SONG_RUNNER {
         size_t nChanges;
     };
     std::vector<LOOK> looks;
-    std::vector<GROUP> groups;    // by float exponent
+    std::vector<GROUP> groups;    // by band and float exponent
     std::vector<size_t> active;   // the groups that may have tracks
     std::vector<size_t> stale;    // the groups whose earliest period is to be worked out anew
     std::vector<GROUP_DUE> queue; // a heap of the groups by earliest period, the first first
