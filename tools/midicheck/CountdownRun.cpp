@@ -32,16 +32,24 @@ STEADY_STEP SteadyStep(double dTicksPerPeriod, int exponent) {
     return step;
 }
 
+const STEADY_STEP& STEADY_STEPS::At(int exponent) {
+    if (!known[exponent]) {
+        steps[exponent] = SteadyStep(dRate, exponent);
+        known[exponent] = true;
+    }
+    return steps[exponent];
+}
+
 namespace {
 
 // Takes as many of the steady periods from fTicksToNext (see SteadyStep) as fit into nMaxPeriods
 // and returns how many; 0 when the next period is no such one.
-uint32_t SteadyPeriods(float& fTicksToNext, double dTicksPerPeriod, uint32_t nMaxPeriods) {
+uint32_t SteadyPeriods(float& fTicksToNext, STEADY_STEPS& steps, uint32_t nMaxPeriods) {
     uint32_t bits;
     std::memcpy(&bits, &fTicksToNext, sizeof bits);
     const int exponent = bits >> 23 & 0xFF;
     if (bits >> 31 || exponent == 0 || exponent == 0xFF) return 0;
-    const STEADY_STEP step = SteadyStep(dTicksPerPeriod, exponent);
+    const STEADY_STEP& step = steps.At(exponent);
     if (!step.bValid) return 0;
     const int64_t k = (bits & 0x7FFFFF) | 0x800000;
     const int64_t room = (k << 29) - step.nRate - (int64_t{1} << 52); // (k - x / 2^29 - 2^23) 2^29
@@ -59,13 +67,18 @@ uint32_t SteadyPeriods(float& fTicksToNext, double dTicksPerPeriod, uint32_t nMa
 } // namespace
 
 COUNTDOWN_RUN RunCountdown(float fTicksToNext, double dTicksPerPeriod, uint32_t nMaxPeriods) {
+    STEADY_STEPS steps(dTicksPerPeriod);
+    return RunCountdown(fTicksToNext, steps, nMaxPeriods);
+}
+
+COUNTDOWN_RUN RunCountdown(float fTicksToNext, STEADY_STEPS& steps, uint32_t nMaxPeriods) {
     uint32_t nPeriods = 0;
     while (nPeriods < nMaxPeriods) {
-        nPeriods += SteadyPeriods(fTicksToNext, dTicksPerPeriod, nMaxPeriods - nPeriods);
+        nPeriods += SteadyPeriods(fTicksToNext, steps, nMaxPeriods - nPeriods);
         if (nPeriods == nMaxPeriods) break;
         // The period that leaves the exponent, or one the steady steps do not cover.
         const float fBefore = fTicksToNext;
-        fTicksToNext = CountDown(fTicksToNext, dTicksPerPeriod);
+        fTicksToNext = CountDown(fTicksToNext, steps.Rate());
         ++nPeriods;
         if (!(fTicksToNext > 0)) return {COUNTDOWN_DUE, nPeriods, fTicksToNext};
         if (fTicksToNext == fBefore) return {COUNTDOWN_STILL, nPeriods, fTicksToNext};

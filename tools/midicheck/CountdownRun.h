@@ -2,6 +2,7 @@
 // the periods one by one, yet landing exactly where PlayTick lands.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 
 enum COUNTDOWN_END {
@@ -41,3 +42,20 @@ struct STEADY_STEP {
     int64_t nStep;
 };
 STEADY_STEP SteadyStep(double dTicksPerPeriod, int exponent);
+
+// The steady steps of one rate, each worked out when it is first asked for at its float exponent:
+// what countdowns run one after another at the same rate ask for again and again.
+class STEADY_STEPS {
+  public:
+    explicit STEADY_STEPS(double dTicksPerPeriod) : dRate(dTicksPerPeriod) {}
+    double Rate() const { return dRate; }
+    const STEADY_STEP& At(int exponent);
+
+  private:
+    double dRate;
+    std::bitset<256> known;
+    STEADY_STEP steps[256];
+};
+
+// RunCountdown at the rate of steps, with the steady steps it keeps.
+COUNTDOWN_RUN RunCountdown(float fTicksToNext, STEADY_STEPS& steps, uint32_t nMaxPeriods);

@@ -104,6 +104,7 @@ class SONG_RUNNER {
         if (!PlayTick(song, stamper)) return {SONG_ENDED, 1};
         timeline.emplace(1, rates, rates.Add(TicksPerPeriod(song)), TempoTracks(song));
         groups.resize(static_cast<size_t>(timeline->Bands()) * 256);
+        inForce.emplace(timeline->Rate());
         for (int i = 0; i < song->nTracks; ++i) {
             synced[i] = 1;
             if (song->lpTracks[i].bEnded) continue;
@@ -155,7 +156,7 @@ class SONG_RUNNER {
             }
             ++nFrom;
         }
-        const COUNTDOWN_RUN run = RunCountdown(fTicks, timeline->Rate(), nMaxPeriods - nFrom);
+        const COUNTDOWN_RUN run = RunCountdown(fTicks, *inForce, nMaxPeriods - nFrom);
         const uint32_t nAt = nFrom + run.nPeriods - 1;
         if (run.nEnd == COUNTDOWN_DUE) {
             Due(nAt, i);
@@ -357,6 +358,7 @@ class SONG_RUNNER {
     // out anew, and the tracks looked at are to be checked as the period comes to them.
     void ChangeRate(int iChanged) {
         timeline->Change(stamper.nPeriod, iChanged, rates.Add(TicksPerPeriod(song)));
+        inForce.emplace(timeline->Rate());
         if (!bChangedNow) {
             bChangedNow = true;
             for (const DUE& looked : due)
@@ -390,6 +392,7 @@ class SONG_RUNNER {
     PERIOD_STAMPER stamper;
     RATE_STEPS rates;
     std::optional<RATE_TIMELINE> timeline; // from the end of the first period on
+    std::optional<STEADY_STEPS> inForce;   // the steady steps of the rate in force
     // For each track, the period its countdown has been counted down to: its fTicksToNext holds
     // after the period before.
     std::vector<uint32_t> synced;
