@@ -9,6 +9,7 @@
 #include "SongRun.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -151,6 +152,34 @@ BYTES TempoFromEveryTrack(int nTracks, int nRounds, bool bSameTicks) {
     return Song(1, 96, tracks);
 }
 
+// nTracks tracks of 2 to 15 events up to 1,000 ticks apart at division 8,192; every fifth one sets
+// a tempo in most of its events, from the fastest to the slowest there are: thousands of tempo
+// tracks among tracks that are due all along.
+BYTES DenseTempoTracks(int nTracks) {
+    std::mt19937 random(8);
+    auto between = [&](uint32_t least, uint32_t most) {
+        return std::uniform_int_distribution<uint32_t>(least, most)(random);
+    };
+    std::vector<BYTES> tracks;
+    for (int i = 0; i < nTracks; ++i) {
+        BYTES track;
+        for (uint32_t k = between(2, 15); k > 0; --k) {
+            const uint32_t delta =
+                std::array<uint32_t, 3>{0, 1000, between(0, 1000)}[between(0, 2)];
+            if (i % 5 == 0 && between(0, 9) < 6) {
+                const uint32_t tempo =
+                    std::array<uint32_t, 5>{between(1, 5000), 0xFFFFFF, between(1, 0xFFFFFF),
+                                            500000, 500000}[between(0, 4)];
+                track = Join({track, SetTempo(delta, tempo)});
+            } else {
+                track = Join({track, VarLen(delta), {0x90, uint8_t(60 + k), 64}});
+            }
+        }
+        tracks.push_back(Join({track, EndOfTrack()}));
+    }
+    return Song(1, 8192, tracks);
+}
+
 // One track of 40 notes 3,000,000 ticks (over four hours) apart: the checker stops it at a day.
 BYTES PastADay() {
     BYTES track;
@@ -222,6 +251,7 @@ int main() {
         {"32767 tracks, 301 of them change the tempo", NotesAmongTempoTracks(32767, 300), 1.0},
         {"32767 tracks, every one changes the tempo", TempoFromEveryTrack(32767, 1, false), 1.0},
         {"8000 tracks change the tempo at 8 same ticks", TempoFromEveryTrack(8000, 8, true), 1.0},
+        {"16000 tracks, 3200 set tempos among notes", DenseTempoTracks(16000), 1.0},
         {"one track longer than a day", PastADay(), 1.0},
     };
     const std::string path =
