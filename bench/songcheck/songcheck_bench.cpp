@@ -29,6 +29,19 @@ BYTES VarLen(uint32_t value) {
     return bytes;
 }
 
+// Whole numbers drawn from least to most, from a seed of their own: each song the same in every
+// run.
+class BETWEEN {
+  public:
+    explicit BETWEEN(unsigned seed) : random(seed) {}
+    uint32_t operator()(uint32_t least, uint32_t most) {
+        return std::uniform_int_distribution<uint32_t>(least, most)(random);
+    }
+
+  private:
+    std::mt19937 random;
+};
+
 // A Set Tempo event delta ticks after the one before.
 BYTES SetTempo(uint32_t delta, uint32_t tempo) {
     return Join({VarLen(delta),
@@ -60,10 +73,8 @@ BYTES NoteInAPeriodOfItsOwn(int nTracks) {
 // nTracks tracks of three notes at random times within 180,000 ticks; track 0 changes the tempo
 // 20 times as well.
 BYTES NotesScattered(int nTracks) {
-    std::mt19937 random(11);
-    auto upTo = [&](uint32_t most) {
-        return std::uniform_int_distribution<uint32_t>(0, most)(random);
-    };
+    BETWEEN between(11);
+    auto upTo = [&](uint32_t most) { return between(0, most); };
     std::vector<BYTES> tracks;
     for (int i = 0; i < nTracks; ++i) {
         BYTES track;
@@ -82,10 +93,7 @@ BYTES NotesScattered(int nTracks) {
 // nTracks tracks: track 0 changes the tempo nChanges times, 200 ticks apart, and every other one
 // plays a note at a random time within those changes: every change finds most tracks waiting.
 BYTES NotesAmongTempoChanges(int nTracks, int nChanges) {
-    std::mt19937 random(7);
-    auto between = [&](uint32_t least, uint32_t most) {
-        return std::uniform_int_distribution<uint32_t>(least, most)(random);
-    };
+    BETWEEN between(7);
     std::vector<BYTES> tracks(1);
     for (int k = 0; k < nChanges; ++k) {
         const uint32_t tempo = between(100000, 900000);
@@ -105,10 +113,7 @@ BYTES NotesAmongTempoChanges(int nTracks, int nChanges) {
 // ticks apart, and every other one plays a note at a random time within 2,000,000 ticks: the
 // tracks between two tempo tracks count down at rates of their own.
 BYTES NotesAmongTempoTracks(int nTracks, int nChangers) {
-    std::mt19937 random(5);
-    auto between = [&](uint32_t least, uint32_t most) {
-        return std::uniform_int_distribution<uint32_t>(least, most)(random);
-    };
+    BETWEEN between(5);
     std::vector<BYTES> tracks;
     for (int i = 0; i < nTracks; ++i) {
         BYTES track;
@@ -131,10 +136,7 @@ BYTES NotesAmongTempoTracks(int nTracks, int nChangers) {
 // nTracks tracks, each of which changes the tempo nRounds times, 1,000 to 12,000 ticks apart or,
 // if bSameTicks, every 2,000 ticks, as every other track does, and then plays a note.
 BYTES TempoFromEveryTrack(int nTracks, int nRounds, bool bSameTicks) {
-    std::mt19937 random(6);
-    auto between = [&](uint32_t least, uint32_t most) {
-        return std::uniform_int_distribution<uint32_t>(least, most)(random);
-    };
+    BETWEEN between(6);
     std::vector<BYTES> tracks;
     for (int i = 0; i < nTracks; ++i) {
         BYTES track;
@@ -156,10 +158,7 @@ BYTES TempoFromEveryTrack(int nTracks, int nRounds, bool bSameTicks) {
 // a tempo in most of its events, from the fastest to the slowest there are: thousands of tempo
 // tracks among tracks that are due all along.
 BYTES DenseTempoTracks(int nTracks) {
-    std::mt19937 random(8);
-    auto between = [&](uint32_t least, uint32_t most) {
-        return std::uniform_int_distribution<uint32_t>(least, most)(random);
-    };
+    BETWEEN between(8);
     std::vector<BYTES> tracks;
     for (int i = 0; i < nTracks; ++i) {
         BYTES track;

@@ -2,12 +2,11 @@
 
 CHANGE_SUMS::CHANGE_SUMS(const std::vector<bool>& bCanChange)
     : nBefore(bCanChange.size()), nDepth(1), nodes{{{0, 0}}} {
-    int nChangers = 0;
     for (size_t i = 0; i < bCanChange.size(); ++i) {
-        nBefore[i] = nChangers;
-        nChangers += bCanChange[i];
+        nBefore[i] = nTempoTracks;
+        nTempoTracks += bCanChange[i];
     }
-    while ((1 << nDepth) <= nChangers)
+    while ((1 << nDepth) <= nTempoTracks)
         ++nDepth;
 }
 

@@ -21,6 +21,10 @@ class CHANGE_SUMS {
     // Track iTrack, one that can change the tempo, makes the next change.
     void Add(int iTrack);
 
+    // How many tracks can change the tempo, and how many of them lie before track iTrack.
+    int TempoTracks() const { return nTempoTracks; }
+    int TempoTracksBefore(int iTrack) const { return nBefore[iTrack]; }
+
     // The sums of one kind of value: one for each node, and as they stand now, one for each
     // range of positions a node can cover.
     struct VALUES {
@@ -60,6 +64,7 @@ class CHANGE_SUMS {
     // A change by a track stands at 1 + the number of tracks before it that can change the
     // tempo; the positions are 0 .. 2^nDepth - 1.
     std::vector<int> nBefore;
+    int nTempoTracks = 0;
     int nDepth;
     std::vector<NODE> nodes;
     std::vector<int> changers; // each change's position

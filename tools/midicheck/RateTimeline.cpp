@@ -33,21 +33,16 @@ int64_t RATE_STEPS::Step(uint32_t iRate, int exponent) {
 
 RATE_TIMELINE::RATE_TIMELINE(uint32_t nFirst, RATE_STEPS& rates, uint32_t iRate,
                              const std::vector<bool>& bCanChange)
-    : rates(&rates), nTempoBefore(bCanChange.size()),
-      bandOf(bCanChange.size()), segments{{nFirst, iRate, 0, rates.Rate(iRate)}},
+    : rates(&rates), bandOf(bCanChange.size()), segments{{nFirst, iRate, 0, rates.Rate(iRate)}},
       changeSums(bCanChange), steps(256) {
-    for (size_t i = 0; i < bCanChange.size(); ++i) {
-        nTempoBefore[i] = nTempoTracks;
-        nTempoTracks += bCanChange[i];
-    }
-    nBands = std::min(MAX_BANDS, nTempoTracks + 1);
+    nBands = std::min(MAX_BANDS, changeSums.TempoTracks() + 1);
     for (size_t i = 0; i < bCanChange.size(); ++i)
-        bandOf[i] = static_cast<uint8_t>(BandOfRank(nTempoBefore[i]));
+        bandOf[i] = static_cast<uint8_t>(BandOfRank(changeSums.TempoTracksBefore(int(i))));
     bands.assign(nBands, {rates.Rate(iRate), 0});
 }
 
 int RATE_TIMELINE::BandOfRank(int nBefore) const {
-    return static_cast<int>(int64_t{nBefore} * nBands / (nTempoTracks + 1));
+    return static_cast<int>(int64_t{nBefore} * nBands / (changeSums.TempoTracks() + 1));
 }
 
 void RATE_TIMELINE::AddSegment(const SEGMENT& segment) {
@@ -75,7 +70,7 @@ void RATE_TIMELINE::Change(uint32_t nPeriod, int iTrack, uint32_t iRate) {
     // bands of those alone have it as their greatest, the band with tracks on both sides has it
     // besides.
     const size_t jIn = segments.size() - 2;
-    const int nAfter = nTempoBefore[iTrack] + 1;
+    const int nAfter = changeSums.TempoTracksBefore(iTrack) + 1;
     const int iFirst = BandOfRank(nAfter);
     for (int b = iFirst; b < nBands; ++b) {
         double& dMost = BandIn(jIn, b).dMost;
@@ -263,9 +258,9 @@ double RATE_TIMELINE::Reach(uint32_t nPeriod, int exponent, int iBand) const {
 
 // Each period takes off at most its rate and the overshoot at the countdown's exponent, which it
 // never grows past. So a countdown is due in period p only once Reach(p + 1) - Reach(synced)
-// exceeds it. The sums in
-// double are off by less than 2^-52 per addition of what they sum up to, which the slack and
-// the factor below more than cover, so the period found is never after the exact one.
+// exceeds it. The sums in double are off by less than 2^-52 per addition of what they sum up to,
+// which the slack and the factor below more than cover, so the period found is never after the
+// exact one.
 uint32_t RATE_TIMELINE::LeastDue(double key, int exponent, int iBand, uint32_t nLimit) const {
     const SEGMENT& last = segments.back();
     const double slack = static_cast<double>(segments.size() + 8) * 0x1p-50 * key;

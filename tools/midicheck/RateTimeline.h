@@ -102,9 +102,7 @@ class RATE_TIMELINE {
     size_t Leap(float& fTicksToNext, int iTrack, size_t j, uint32_t nTo);
 
     RATE_STEPS* rates;
-    int nTempoTracks = 0;
     int nBands = 1;
-    std::vector<int> nTempoBefore; // for each track, the tracks before it that can change the tempo
     std::vector<uint8_t> bandOf;
     std::vector<SEGMENT> segments;
     std::vector<BAND> bands; // by segment and band

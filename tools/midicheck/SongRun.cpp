@@ -187,6 +187,14 @@ class SONG_RUNNER {
     }
 
     bool Live(int i, uint32_t nLook) const { return looks[i].nLook == nLook; }
+
+    // Calls take(i) for every looked-at track that is not due in the period being played.
+    template <typename TAKE> void ForEachLookedAt(TAKE take) {
+        for (const DUE& looked : due)
+            if (Live(looked.iTrack, looked.nLook)) take(looked.iTrack);
+        for (const PLACE& place : resting)
+            if (Live(place.iTrack, place.nLook)) take(place.iTrack);
+    }
     bool Stale(int i) const { return looks[i].nChanges != timeline->Changes(); }
 
     // The track waits at its key, among those of its band and float exponent; the places of its
@@ -340,11 +348,8 @@ class SONG_RUNNER {
         iPlayed = -1;
         if (bChangedNow) {
             // The looked-at tracks were looked at for rates that no longer follow.
-            for (const DUE& looked : due)
-                if (Live(looked.iTrack, looked.nLook)) Wait(looked.iTrack);
+            ForEachLookedAt([this](int i) { Wait(i); });
             due.clear();
-            for (const PLACE& place : resting)
-                if (Live(place.iTrack, place.nLook)) Wait(place.iTrack);
             resting.clear();
             nLastStill = 0;
             nLimited = 0;
@@ -361,13 +366,7 @@ class SONG_RUNNER {
         inForce.emplace(timeline->Rate());
         if (!bChangedNow) {
             bChangedNow = true;
-            for (const DUE& looked : due)
-                if (looked.iTrack > iChanged && Live(looked.iTrack, looked.nLook))
-                    check.push_back({looked.iTrack, looked.nLook});
-            for (const PLACE& place : resting)
-                if (place.iTrack > iChanged && Live(place.iTrack, place.nLook))
-                    check.push_back(place);
-            std::make_heap(check.begin(), check.end(), std::greater<>());
+            ForEachLookedAt([this](int i) { ToCheck(i); });
         }
         queue.clear();
         active.erase(std::remove_if(active.begin(), active.end(),
